@@ -1,0 +1,26 @@
+// DOS paths as texts. Nothing here looks at a disk.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+// "c:\x" gives 'C'.
+std::optional<char> DriveOf(std::string_view path);
+// "C:\DOC\A.TXT" gives "C:\DOC\"; "A.TXT" gives "".
+std::string_view DirectoryOf(std::string_view path);
+// "C:\DOC\A.TXT" gives "A.TXT".
+std::string_view FileNameOf(std::string_view path);
+// From the last "." of the file name on: ".TXT", or "".
+std::string_view ExtensionOf(std::string_view path);
+// Puts one "\" between the two unless the directory is empty or ends in one.
+std::string JoinPath(std::string_view directory, std::string_view name);
+
+bool HasWildcards(std::string_view text);
+// DOS rules, case-blind: name and extension match apart, "*" stands for the rest of its part and
+// "?" for one character or, at the end, none. So "*" matches only names without an extension.
+bool MatchesMask(std::string_view name, std::string_view mask);
+
+}  // namespace base
