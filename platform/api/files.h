@@ -1,0 +1,118 @@
+// The user's files, by DOS paths and with DOS manners: names are case-blind, trailing blanks and a
+// final dot do not count, and every drive has a current directory. A Linux name that is not 8.3
+// shows as an alias; a name that a program gives is never shortened.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/byte_streams.h"
+#include "base/result.h"
+#include "platform/api/clock.h"
+
+namespace platform {
+
+using base::DosError;
+using base::Failed;
+using base::Result;
+
+// Writing to this name prints.
+inline constexpr std::string_view kPrinterName = "LPT1";
+
+// Not buffered. Read fills the whole buffer unless the file ends first.
+class File : public base::ByteSource, public base::ByteSink {
+ public:
+  virtual DosError Seek(std::int64_t offset) = 0;
+  virtual Result<std::int64_t> Size() = 0;
+  // Cuts the file at the current place.
+  virtual DosError Truncate() = 0;
+  // The destructor closes too, but only this tells whether all was written.
+  virtual DosError Close() = 0;
+};
+
+using OpenFile = Result<std::unique_ptr<File>>;
+
+enum class OpenMode {
+  kRead,
+  kUpdate,     // An existing file, to read and write.
+  kCreate,     // A new or emptied file, to read and write.
+  kCreateNew,  // The same, but kAccessDenied when the name is taken.
+  kAppend,     // Created when missing.
+};
+
+struct DirEntry {
+  static constexpr std::uint8_t kReadOnly = 0x01;
+  static constexpr std::uint8_t kHidden = 0x02;  // The Linux name begins with a dot.
+  static constexpr std::uint8_t kDirectory = 0x10;
+  static constexpr std::uint8_t kArchive = 0x20;  // Every file has it.
+
+  bool IsDirectory() const { return attributes & kDirectory; }
+  bool IsHidden() const { return attributes & kHidden; }
+
+  std::string name;  // Upper case, 8.3.
+  std::uint8_t attributes = 0;
+  std::uint32_t packed_time = 0;  // The DOS form: the date in the high word.
+  std::int64_t size = 0;
+  bool is_link = false;  // A symbolic link; the rest describes what it points to.
+};
+
+std::uint32_t PackTime(const DateTime& time);
+DateTime UnpackTime(std::uint32_t packed_time);
+
+struct DiskSpace {
+  std::int64_t total_bytes = 0;
+  std::int64_t free_bytes = 0;
+  int cluster_bytes = 0;
+};
+
+class Files {
+ public:
+  virtual ~Files() = default;
+
+  virtual OpenFile Open(std::string_view path, OpenMode mode) = 0;
+  // How user data is saved. The bytes go to a temporary file, and a successful Close puts that in
+  // the place of `path` in one step; after any failure, or without Close, the old file stays whole.
+  // With a `backup_path` the old file, if there is one, is kept under that name.
+  virtual OpenFile Replace(std::string_view path, std::string_view backup_path = {}) = 0;
+
+  // No wildcards. A read-only file is not deleted; of a symbolic link only the link goes.
+  virtual DosError Delete(std::string_view path) = 0;
+  // A file or a directory. Never replaces: kAccessDenied when `to` exists.
+  virtual DosError Rename(std::string_view from, std::string_view to) = 0;
+  virtual DosError MakeDirectory(std::string_view path) = 0;
+  virtual DosError RemoveDirectory(std::string_view path) = 0;
+
+  // Every file and directory that matches a path ending in a DOS mask, hidden ones and, outside a
+  // root, "." and ".." included, sorted by name. No match is kNoMoreFiles.
+  virtual Result<std::vector<DirEntry>> Search(std::string_view pattern) = 0;
+  // The entry of one file or directory; a root is a directory too.
+  virtual Result<DirEntry> Find(std::string_view path) = 0;
+  // Whether both exist and are one file, under whatever spelling or link.
+  virtual bool SameFile(std::string_view one, std::string_view other) = 0;
+  // With drive and directory, without "." and "..", and upper-cased; but a name that is not 8.3
+  // keeps its case. The file need not exist.
+  virtual std::string FullPath(std::string_view path) const = 0;
+
+  // The letters of the drives that exist, in order.
+  virtual std::string Drives() const = 0;
+  virtual char CurrentDrive() const = 0;
+  // "C:\" or "C:\DOC".
+  virtual Result<std::string> CurrentDirectoryOf(char drive) const = 0;
+  // Sets the current directory of the path's drive and makes that drive the current one, so "D:"
+  // only changes the drive.
+  virtual DosError ChangeDirectory(std::string_view path) = 0;
+  virtual Result<DiskSpace> Space(char drive) = 0;
+
+  std::string CurrentDirectory() const { return *CurrentDirectoryOf(CurrentDrive()); }
+  bool IsFile(std::string_view path);
+  bool IsDirectory(std::string_view path);
+  // The first `max_size` bytes of a file.
+  Result<std::string> ReadAll(std::string_view path, std::size_t max_size = 16 << 20);
+  // Replace, write and close in one.
+  DosError Save(std::string_view path, std::string_view bytes, std::string_view backup_path = {});
+};
+
+}  // namespace platform

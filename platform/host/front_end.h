@@ -1,0 +1,26 @@
+// The user's screen and keyboard: a window or a terminal. A front end has the main thread to
+// itself, so a slow display never holds up speech; the machine runs on another.
+#pragma once
+
+#include <functional>
+
+#include "platform/machine/frame.h"
+#include "platform/machine/input_event.h"
+
+namespace platform {
+
+using InputHandler = std::function<void(const InputEvent&)>;
+
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+
+  // Hands on input and draws frames until Stop. Sleeps while there is neither.
+  virtual void Run(const InputHandler& on_input) = 0;
+
+  // These two are called from the machine's thread, also before Run, and return at once.
+  virtual void Show(const Frame& frame) = 0;
+  virtual void Stop() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// What a front end tells the machine.
+#pragma once
+
+#include <variant>
+
+#include "platform/api/layouts.h"
+#include "platform/api/mouse.h"
+
+namespace platform {
+
+// A key goes down or comes up; auto-repeat is more downs. The machine applies its own layout.
+struct KeyChange {
+  KeyPlace place;
+  bool down = true;
+};
+
+// A finished key, from a front end that never sees the keyboard itself. The machine adds its locks
+// to the flags.
+struct KeyTyped {
+  KeyPress press;
+};
+
+// The keys that are held will not be seen coming up.
+struct FocusLost {};
+
+// The desktop's pointer has entered another cell.
+struct MouseMoved {
+  Position to;
+};
+
+struct MouseButtonChange {
+  MouseButtons button = kLeftButton;
+  bool down = true;
+};
+
+struct CloseRequest {};
+
+using InputEvent =
+    std::variant<KeyChange, KeyTyped, FocusLost, MouseMoved, MouseButtonChange, CloseRequest>;
+
+}  // namespace platform

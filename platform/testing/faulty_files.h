@@ -1,0 +1,75 @@
+// Files that fail on request, for tests of what a program does about it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/api/files.h"
+
+namespace platform::testing {
+
+struct FileOperation {
+  enum Kind {
+    kOpen,
+    kCreate,
+    kRead,
+    kWrite,
+    kClose,
+    kDelete,
+    kRename,
+    kMakeDirectory,
+    kRemoveDirectory
+  };
+
+  Kind kind;
+  std::string path;  // The full DOS path, in UTF-8.
+};
+
+// May also throw SwitchedOff, which is a kill just before the operation.
+using FaultRule = std::function<DosError(const FileOperation&)>;
+
+class FaultyFiles final : public Files {
+ public:
+  explicit FaultyFiles(Files& sound) : sound_(sound) {}
+
+  void SetRule(FaultRule rule) { rule_ = std::move(rule); }
+  void SetFreeSpace(std::int64_t bytes) { free_space_ = bytes; }
+  // While the machine is off nothing reaches the disk, so what unwinds cannot tidy up.
+  void SetPowerTest(std::function<bool()> is_off) { is_off_ = std::move(is_off); }
+  DosError Check(FileOperation::Kind kind, std::string_view path);
+
+  OpenFile Open(std::string_view path, OpenMode mode) override;
+  OpenFile Replace(std::string_view path, std::string_view backup_path = {}) override;
+  DosError Delete(std::string_view path) override;
+  DosError Rename(std::string_view from, std::string_view to) override;
+  DosError MakeDirectory(std::string_view path) override;
+  DosError RemoveDirectory(std::string_view path) override;
+  Result<DiskSpace> Space(char drive) override;
+
+  Result<std::vector<DirEntry>> Search(std::string_view pattern) override {
+    return sound_.Search(pattern);
+  }
+  Result<DirEntry> Find(std::string_view path) override { return sound_.Find(path); }
+  bool SameFile(std::string_view one, std::string_view other) override {
+    return sound_.SameFile(one, other);
+  }
+  std::string FullPath(std::string_view path) const override { return sound_.FullPath(path); }
+  std::string Drives() const override { return sound_.Drives(); }
+  char CurrentDrive() const override { return sound_.CurrentDrive(); }
+  Result<std::string> CurrentDirectoryOf(char drive) const override {
+    return sound_.CurrentDirectoryOf(drive);
+  }
+  DosError ChangeDirectory(std::string_view path) override { return sound_.ChangeDirectory(path); }
+
+ private:
+  OpenFile Watched(OpenFile file, std::string_view path);
+
+  Files& sound_;
+  FaultRule rule_;
+  std::function<bool()> is_off_;
+  std::optional<std::int64_t> free_space_;
+  bool killed_ = false;
+};
+
+}  // namespace platform::testing
