@@ -8,6 +8,10 @@ namespace {
 constexpr int kFirstYear = 1980;
 constexpr int kLastYear = kFirstYear + 127;
 
+// An exact name is this mark and the bytes in hexadecimal, which no rule for paths can disturb.
+constexpr char kExactMark = 0x01;
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
 }  // namespace
 
 std::uint32_t PackTime(const DateTime& time) {
@@ -29,6 +33,25 @@ DateTime UnpackTime(std::uint32_t packed_time) {
   const std::chrono::sys_days date = std::chrono::year(time.year) / time.month / time.day;
   time.weekday = static_cast<int>(std::chrono::weekday(date).c_encoding());
   return time;
+}
+
+std::string ExactName(std::string_view linux_name) {
+  std::string name(1, kExactMark);
+  for (const char byte : linux_name) name += {kHexDigits[byte / 16], kHexDigits[byte % 16]};
+  return name;
+}
+
+std::optional<std::string> LinuxNameIn(std::string_view exact_name) {
+  if (!exact_name.starts_with(kExactMark)) return std::nullopt;
+  std::string name;
+  for (std::size_t i = 1; i + 1 < exact_name.size(); i += 2) {
+    name +=
+        static_cast<char>(kHexDigits.find(exact_name[i]) * 16 + kHexDigits.find(exact_name[i + 1]));
+  }
+  const bool is_one_name = !name.empty() && name != "." && name != ".." &&
+                           name.find('/') == name.npos && name.find('\0') == name.npos;
+  if (!is_one_name || ExactName(name) != exact_name) return std::nullopt;
+  return name;
 }
 
 bool Files::IsFile(std::string_view path) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +57,15 @@ struct DirEntry {
   std::uint8_t attributes = 0;
   std::uint32_t packed_time = 0;  // The DOS form: the date in the high word.
   std::int64_t size = 0;
-  bool is_link = false;  // A symbolic link; the rest describes what it points to.
+  bool is_link = false;    // A symbolic link; the rest describes what it points to.
+  std::string linux_name;  // As it is on the disk; empty for ".", ".." and a root.
 };
+
+// A name for use in a path that means exactly this Linux name, whatever its characters and its
+// twins, and is found without reading the directory. It is not for showing or storing.
+std::string ExactName(std::string_view linux_name);
+// The reverse; nothing for any other name.
+std::optional<std::string> LinuxNameIn(std::string_view exact_name);
 
 std::uint32_t PackTime(const DateTime& time);
 DateTime UnpackTime(std::uint32_t packed_time);

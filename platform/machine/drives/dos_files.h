@@ -12,6 +12,9 @@
 
 namespace platform {
 
+struct AbsolutePath;
+struct Place;
+
 // The folder of each drive letter. There is always a C:.
 using DriveRoots = std::map<char, std::filesystem::path>;
 
@@ -48,6 +51,11 @@ class DosFiles final : public Files {
   std::optional<std::string> DosPathOf(const std::filesystem::path& linux_path) const;
 
  private:
+  AbsolutePath Absolute(std::string_view path) const;
+  Result<Place> Locate(std::string_view path) const;
+  // The current directory of the path's drive; empty when that is gone.
+  std::filesystem::path CurrentFolderOn(std::string_view path) const;
+
   DriveRoots roots_;
   CurrentDirectories& current_;
 };

@@ -1,0 +1,34 @@
+// One reading of a Linux directory, and the DOS names of what is in it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/api/files.h"
+
+namespace platform {
+
+class Folder {
+ public:
+  static Result<Folder> Read(const std::filesystem::path& path);
+
+  // The Linux name that a DOS name means: kFileNotFound when none, kAccessDenied when several.
+  Result<std::string> Lookup(std::string_view dos_name) const;
+  // The name under which a Linux name shows here.
+  std::string ShownName(std::string_view linux_name) const;
+  // Without "." and "..", and in no order.
+  std::vector<DirEntry> Matching(std::string_view mask) const;
+
+ private:
+  std::filesystem::path path_;
+  std::vector<std::string> linux_names_;
+};
+
+// All but the DOS name. Nothing for what is missing, or is neither file, directory nor link to one;
+// a link that leads nowhere is an empty file.
+std::optional<DirEntry> Describe(const std::filesystem::path& path);
+
+}  // namespace platform
