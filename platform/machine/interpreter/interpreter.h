@@ -1,20 +1,20 @@
 // The command interpreter: command lines, batch files, the environment and ERRORLEVEL.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "base/byte_streams.h"
 #include "platform/api/files.h"
+#include "platform/machine/interpreter/batch_file.h"
+#include "platform/machine/interpreter/command_line.h"
+#include "platform/machine/interpreter/environment.h"
+#include "platform/machine/interpreter/file_commands.h"
+#include "platform/machine/interpreter/program_search.h"
+#include "platform/machine/interpreter/standard_streams.h"
 
 namespace platform {
-
-// Where standard input and output lead at the moment. A redirection swaps them for one command.
-struct StandardStreams {
-  base::ByteSource* input;
-  base::ByteSink* output;
-};
 
 // What the interpreter needs of the machine that it runs on.
 class InterpreterHost {
@@ -28,9 +28,6 @@ class InterpreterHost {
   // Throws MachineClosing when the batch must stop.
   virtual void Breathe() = 0;
 };
-
-// The content of the NAME.EXE file that stands for one of our programs.
-std::string ProgramMarker(std::string_view program);
 
 class Interpreter {
  public:
@@ -46,6 +43,35 @@ class Interpreter {
   int ErrorLevel() const;
   std::optional<std::string> Variable(std::string_view name) const;
   void SetVariable(std::string_view name, std::string_view value);
+
+ private:
+  using Builtin = void (Interpreter::*)(std::string_view tail);
+  static Builtin BuiltinNamed(std::string_view name);
+
+  void Interpret(std::string_view line);
+  void Execute(Command command, const Redirections& redirections);
+  void ExecuteFile(Command command, const Redirections& redirections, bool called);
+  void Call(BatchFile batch);
+  void Redirect(const Redirections& redirections, const std::function<void()>& action);
+  // Says why, and ends every batch file that is running.
+  void Abandon(std::string_view message);
+
+  void Cls(std::string_view tail);
+  void Echo(std::string_view tail);
+  void Goto(std::string_view tail);
+  void Set(std::string_view tail);
+
+  Files& files_;
+  StandardStreams& streams_;
+  InterpreterHost& host_;
+  FileCommands file_commands_;
+  Environment environment_;
+  int error_level_ = 0;
+
+  BatchFile* batch_ = nullptr;  // The innermost one that is running.
+  int call_depth_ = 0;
+  bool abandoned_ = false;
+  bool echo_ = true;
 };
 
 }  // namespace platform
