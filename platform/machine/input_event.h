@@ -26,6 +26,8 @@ struct FocusLost {};
 // The desktop's pointer has entered another cell.
 struct MouseMoved {
   Position to;
+  // A script puts the mouse on the cell even while it works like a trackball.
+  bool placed = false;
 };
 
 struct MouseButtonChange {

@@ -26,7 +26,7 @@ struct FileOperation {
   std::string path;  // The full DOS path, in UTF-8.
 };
 
-// May also throw SwitchedOff, which is a kill just before the operation.
+// To kill the program just before the operation, call TestMachine::SwitchOff from it.
 using FaultRule = std::function<DosError(const FileOperation&)>;
 
 class FaultyFiles final : public Files {
@@ -69,7 +69,6 @@ class FaultyFiles final : public Files {
   FaultRule rule_;
   std::function<bool()> is_off_;
   std::optional<std::int64_t> free_space_;
-  bool killed_ = false;
 };
 
 }  // namespace platform::testing

@@ -44,6 +44,10 @@ class TestMachine {
   // The same for a piece of a program, such as a library call.
   int Run(const std::function<void(const Services&)>& code, const Steps& steps = {});
 
+  // Kills the running program: from now on nothing reaches the disk or the transcript, and Run ends
+  // at the next call that takes time.
+  void SwitchOff();
+
   // These may also be asked from inside a StepSource.
   const std::vector<std::string>& Transcript() const;
   // The texts of the `say` lines, exactly; a backslash is not doubled.

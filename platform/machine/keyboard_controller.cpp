@@ -1,0 +1,123 @@
+#include "platform/machine/keyboard_controller.h"
+
+#include <span>
+#include <utility>
+
+namespace platform {
+namespace {
+
+struct FlagKey {
+  KeyPlace place;
+  std::uint8_t bit;
+};
+
+constexpr FlagKey kModifiers[] = {
+    {place::kLeftShift, ShiftFlags::kLeftShift}, {place::kRightShift, ShiftFlags::kRightShift},
+    {place::kLeftCtrl, ShiftFlags::kCtrl},       {place::kRightCtrl, ShiftFlags::kCtrl},
+    {place::kLeftAlt, ShiftFlags::kAlt},         {place::kRightAlt, ShiftFlags::kAlt},
+};
+
+constexpr FlagKey kLocks[] = {
+    {place::kCapsLock, ShiftFlags::kCapsLock},
+    {place::kNumLock, ShiftFlags::kNumLock},
+    {place::kScrollLock, ShiftFlags::kScrollLock},
+};
+
+std::uint8_t BitOf(std::span<const FlagKey> keys, KeyPlace place) {
+  for (const FlagKey& key : keys) {
+    if (key.place == place) return key.bit;
+  }
+  return 0;
+}
+
+std::optional<int> PadDigitAt(KeyPlace place) {
+  for (int digit = 0; digit <= 9; ++digit) {
+    if (place::PadDigit(digit) == place) return digit;
+  }
+  return std::nullopt;
+}
+
+std::size_t IndexOf(KeyPlace place) { return place.scan + (place.grey ? 256 : 0); }
+
+}  // namespace
+
+KeyboardController::KeyboardController(SharedState& state,
+                                       std::function<void(Layout)> on_layout_switch)
+    : state_(state), on_layout_switch_(std::move(on_layout_switch)) {}
+
+void KeyboardController::Handle(const KeyChange& change) {
+  const bool was_held = IsHeld(change.place);
+  if (change.down) {
+    held_.set(IndexOf(change.place));
+    Press(change.place, was_held);
+  } else if (was_held) {
+    Release(change.place);
+  }
+  state_.shift_flags = Flags().bits;
+}
+
+void KeyboardController::Handle(const KeyTyped& typed) {
+  KeyPress press = typed.press;
+  press.flags.bits |= locks_;
+  Enter(press);
+}
+
+void KeyboardController::ReleaseAll() {
+  held_.reset();
+  switch_armed_ = false;
+  keypad_code_.reset();
+  state_.shift_flags = Flags().bits;
+}
+
+void KeyboardController::Press(KeyPlace place, bool repeated) {
+  const ShiftFlags flags = Flags();
+  if (BitOf(kModifiers, place)) {
+    if (!repeated) switch_armed_ = flags.Ctrl() && flags.Shift() && !flags.Alt();
+    return;
+  }
+  switch_armed_ = false;
+  if (const std::uint8_t lock = BitOf(kLocks, place)) {
+    if (!repeated) locks_ ^= lock;
+  } else if (const std::optional<int> digit = PadDigitAt(place); digit && flags.Alt()) {
+    keypad_code_ = keypad_code_.value_or(0) * 10 + *digit;
+  } else if (const std::optional<KeyPress> press = TranslateKey(place, flags, layout_)) {
+    keypad_code_.reset();
+    Enter(*press);
+  }
+}
+
+void KeyboardController::Release(KeyPlace place) {
+  if (BitOf(kModifiers, place) && std::exchange(switch_armed_, false)) {
+    SwitchLayout(IsHeld(place::kRightCtrl));
+  }
+  held_.reset(IndexOf(place));
+  if (Flags().Alt()) return;
+  if (const char code = std::exchange(keypad_code_, std::nullopt).value_or(0)) {
+    Enter({code, 0, Flags()});
+  }
+}
+
+void KeyboardController::SwitchLayout(bool right_ctrl) {
+  if (right_ctrl) {
+    last_cyrillic_ = last_cyrillic_ == Layout::kRussian ? Layout::kUkrainian : Layout::kRussian;
+  }
+  layout_ = right_ctrl || layout_ == Layout::kEnglish ? last_cyrillic_ : Layout::kEnglish;
+  on_layout_switch_(layout_);
+}
+
+void KeyboardController::Enter(const KeyPress& press) {
+  last_key_time_ = state_.time.Now();
+  state_.keys.Put(press);
+}
+
+bool KeyboardController::IsHeld(KeyPlace place) const { return held_[IndexOf(place)]; }
+
+ShiftFlags KeyboardController::Flags() const {
+  ShiftFlags flags{locks_};
+  for (const FlagKey& modifier : kModifiers) {
+    if (IsHeld(modifier.place)) flags.bits |= modifier.bit;
+  }
+  return flags;
+}
+
+}  // namespace platform

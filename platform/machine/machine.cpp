@@ -1,0 +1,103 @@
+#include "platform/machine/machine.h"
+
+#include <tuple>
+
+#include "base/code_page.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Tone LayoutTone(Layout layout) {
+  switch (layout) {
+    case Layout::kEnglish: return {.hertz = 1320, .duration = 60ms};
+    case Layout::kRussian: return {.hertz = 440, .duration = 60ms};
+    case Layout::kUkrainian: return {.hertz = 770, .duration = 60ms};
+  }
+  return {};
+}
+
+}  // namespace
+
+Machine::Machine(SharedState& state, World& world, Files& files, ProgramRunner& runner,
+                 Transcript& transcript, MachineOptions options)
+    : files_(files),
+      runner_(runner),
+      transcript_(transcript),
+      free_memory_(std::move(options.free_memory)),
+      input_(state, [this](Layout layout) { AnnounceLayout(layout); }),
+      timeline_(state, world, input_),
+      devices_(state, timeline_),
+      speech_(options.speech, state, input_, timeline_, world, transcript),
+      sound_(devices_.clock, world, transcript),
+      console_(devices_.screen, devices_.keyboard, sound_),
+      streams_(options.streams.value_or(StandardStreams{&console_, &console_})),
+      interpreter_(files, streams_, *this),
+      own_process_(*this, ""),
+      own_services_(devices_.With(speech_, sound_, files, own_process_)) {}
+
+int Machine::Operate(const std::function<void(Interpreter&)>& work) {
+  timeline_.SwitchOn();
+  timeline_.ChangeProgram();
+  try {
+    work(interpreter_);
+  } catch (const MachineClosing&) {
+    // The rest of the work is dropped.
+  } catch (const SwitchedOff&) {
+    timeline_.SwitchOff();
+  }
+  sound_.Silence();
+  return timeline_.IsOff() ? kSwitchedOffStatus : interpreter_.ErrorLevel();
+}
+
+std::optional<int> Machine::Launch(std::string_view program, std::string_view command_tail) {
+  if (!runner_.Has(program)) return std::nullopt;
+  Breathe();
+  ProgramProcess process(*this, command_tail);
+  devices_.mouse.Reset();
+  const std::optional<int> ending =
+      runner_.Run(program, devices_.With(speech_, sound_, files_, process));
+  if (timeline_.IsOff()) throw SwitchedOff{};
+
+  const int code = ending ? *ending & 0xFF : kCrashedErrorLevel;
+  timeline_.ChangeProgram();
+  devices_.mouse.ShowPointer(false);
+  sound_.Silence();
+  transcript_.Exit(program, code);
+  if (!ending && !timeline_.ClosingSince()) ReportCrash(program);
+  return code;
+}
+
+void Machine::Breathe() {
+  if (timeline_.IsOff()) throw SwitchedOff{};
+  timeline_.Poll();
+  if (timeline_.ClosingSince()) throw MachineClosing{};
+}
+
+void Machine::AnnounceLayout(Layout layout) { sound_.Announce(LayoutTone(layout)); }
+
+void Machine::ReportCrash(std::string_view program) {
+  const std::string message = "Програ+мма "_cp + program + " заверши+лась с оши+бкой."_cp;
+  devices_.screen.SetCursorShape(CursorShape::kUnderline);
+  devices_.screen.Teletype("\r\n" + base::ReplaceAll(message, "+", "") + "\r\n");
+  // What was typed for the program must neither silence this nor reach the next one.
+  devices_.keyboard.FlushKeys();
+  speech_.Speak(message);
+}
+
+std::optional<std::string> Machine::ProgramProcess::Environment(std::string_view name) const {
+  return machine_.interpreter_.Variable(name);
+}
+
+void Machine::ProgramProcess::Print(std::string_view text) {
+  // As under DOS, a program is not told what becomes of its standard output.
+  std::ignore = machine_.streams_.output->Write(text);
+}
+
+std::optional<int> Machine::ProgramProcess::Run(std::string_view path,
+                                                std::string_view command_tail) {
+  return machine_.interpreter_.RunProgram(path, command_tail);
+}
+
+}  // namespace platform

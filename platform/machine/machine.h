@@ -1,0 +1,89 @@
+// The machine: all that outlives a program. The host and the tests put it together with a world,
+// the files and a way to run programs.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "platform/machine/console.h"
+#include "platform/machine/interpreter/interpreter.h"
+#include "platform/machine/sound_controller.h"
+#include "platform/machine/speech_controller.h"
+#include "platform/machine/timeline.h"
+
+namespace platform {
+
+inline constexpr int kCrashedErrorLevel = 255;
+
+class ProgramRunner {
+ public:
+  virtual ~ProgramRunner() = default;
+
+  virtual bool Has(std::string_view program) const = 0;
+  // The exit code; nothing when the program crashed.
+  virtual std::optional<int> Run(std::string_view program, const Services& services) = 0;
+};
+
+struct MachineOptions {
+  bool speech = true;
+  std::function<std::int32_t()> free_memory;
+  // In place of the keyboard and the screen, for a plain command.
+  std::optional<StandardStreams> streams;
+};
+
+class Machine final : private InterpreterHost {
+ public:
+  Machine(SharedState& state, World& world, Files& files, ProgramRunner& runner,
+          Transcript& transcript, MachineOptions options);
+
+  // Does `work` with the interpreter, and gives the machine's exit status: the last ERRORLEVEL, or
+  // kSwitchedOffStatus.
+  int Operate(const std::function<void(Interpreter&)>& work);
+
+  // The machine as a program without a command tail sees it.
+  const Services& OwnServices() const { return own_services_; }
+  Timeline& Time() { return timeline_; }
+
+ private:
+  class ProgramProcess final : public Process {
+   public:
+    ProgramProcess(Machine& machine, std::string_view command_tail)
+        : machine_(machine), command_tail_(command_tail) {}
+
+    std::string CommandTail() const override { return command_tail_; }
+    std::optional<std::string> Environment(std::string_view name) const override;
+    std::int32_t FreeMemory() const override { return machine_.free_memory_(); }
+    void Print(std::string_view text) override;
+    base::ByteSource& Input() override { return *machine_.streams_.input; }
+    std::optional<int> Run(std::string_view path, std::string_view command_tail) override;
+
+   private:
+    Machine& machine_;
+    std::string command_tail_;
+  };
+
+  std::optional<int> Launch(std::string_view program, std::string_view command_tail) override;
+  void ClearScreen() override { devices_.screen.Clear(); }
+  void Breathe() override;
+
+  void AnnounceLayout(Layout layout);
+  void ReportCrash(std::string_view program);
+
+  Files& files_;
+  ProgramRunner& runner_;
+  Transcript& transcript_;
+  std::function<std::int32_t()> free_memory_;
+  InputDevices input_;
+  Timeline timeline_;
+  SharedDevices devices_;
+  SpeechController speech_;
+  SoundController sound_;
+  Console console_;
+  StandardStreams streams_;
+  Interpreter interpreter_;
+  ProgramProcess own_process_;
+  Services own_services_;
+};
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// The steps of a script, and their written form, which is a public interface.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/machine/input_event.h"
+
+namespace platform {
+
+struct InputStep {
+  std::vector<InputEvent> events;
+  // A lone modifier comes up only at the next wait, or no program could see it held.
+  std::vector<InputEvent> at_next_wait;
+};
+
+struct WaitStep {
+  Duration duration;
+};
+
+struct InterruptStep {
+  int utterances_to_go;
+  std::vector<InputEvent> events;
+};
+
+struct ScreenStep {};
+
+struct PictureStep {
+  std::string linux_path;
+};
+
+using ScriptStep = std::variant<InputStep, WaitStep, InterruptStep, ScreenStep, PictureStep>;
+
+// The steps that a UTF-8 line stands for: none for an empty one. Nothing when it is malformed.
+std::optional<std::vector<ScriptStep>> ParseScriptLine(std::string_view line);
+
+}  // namespace platform

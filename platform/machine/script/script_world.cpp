@@ -1,0 +1,91 @@
+#include "platform/machine/script/script_world.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/painter/painter.h"
+
+namespace platform {
+namespace {
+
+void SavePicture(const Picture& picture, const std::string& linux_path) {
+  std::ofstream file(linux_path, std::ios::binary);
+  if (!(file << EncodePpm(picture)).flush()) {
+    throw std::runtime_error("cannot write the picture " + linux_path);
+  }
+}
+
+}  // namespace
+
+void ScriptWorld::Begin(Script script) {
+  script_ = std::move(script);
+  steps_.clear();
+  interrupts_.clear();
+  no_step_before_ = state_.time.Now();
+}
+
+void ScriptWorld::LookAtTheEnd() {
+  while (const std::optional<ScriptStep> step = NextStep()) Look(*step);
+}
+
+std::vector<InputEvent> ScriptWorld::Pass(Activity activity, std::optional<Instant> deadline) {
+  if (!interrupting_.empty()) return std::exchange(interrupting_, {});
+  if (activity == Activity::kWaitingForInput) {
+    return at_next_wait_.empty() ? TakeSteps(deadline) : std::exchange(at_next_wait_, {});
+  }
+  if (deadline) state_.time.AdvanceTo(*deadline);
+  return {};
+}
+
+void ScriptWorld::Say(const Utterance&) {
+  for (InterruptStep& interrupt : interrupts_) {
+    if (--interrupt.utterances_to_go > 0) continue;
+    interrupting_.insert(interrupting_.end(), interrupt.events.begin(), interrupt.events.end());
+  }
+  std::erase_if(interrupts_, [](const InterruptStep& step) { return step.utterances_to_go == 0; });
+}
+
+std::optional<ScriptStep> ScriptWorld::NextStep() {
+  while (steps_.empty()) {
+    const auto more = script_ ? script_() : std::nullopt;
+    if (!more) return std::nullopt;
+    steps_.assign(more->begin(), more->end());
+  }
+  ScriptStep step = std::move(steps_.front());
+  steps_.pop_front();
+  return step;
+}
+
+std::vector<InputEvent> ScriptWorld::TakeSteps(std::optional<Instant> deadline) {
+  for (;;) {
+    if (deadline && *deadline <= no_step_before_) {
+      state_.time.AdvanceTo(*deadline);
+      return {};
+    }
+    state_.time.AdvanceTo(no_step_before_);
+
+    const std::optional<ScriptStep> step = NextStep();
+    if (!step) throw SwitchedOff{};
+    if (const auto* input = std::get_if<InputStep>(&*step)) {
+      at_next_wait_ = input->at_next_wait;
+      return input->events;
+    }
+    if (const auto* wait = std::get_if<WaitStep>(&*step)) {
+      no_step_before_ = state_.time.Now() + wait->duration;
+    } else if (const auto* interrupt = std::get_if<InterruptStep>(&*step)) {
+      interrupts_.push_back(*interrupt);
+    } else {
+      Look(*step);
+    }
+  }
+}
+
+void ScriptWorld::Look(const ScriptStep& step) {
+  if (std::holds_alternative<ScreenStep>(step)) transcript_.Screen(state_.frame);
+  if (const auto* picture = std::get_if<PictureStep>(&step)) {
+    SavePicture(Paint(state_.VisibleFrame()), picture->linux_path);
+  }
+}
+
+}  // namespace platform

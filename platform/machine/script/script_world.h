@@ -1,0 +1,51 @@
+// The script front end: no display and no sound, a script for a user, and a virtual clock that only
+// waits and tones move.
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "platform/machine/script/script_step.h"
+#include "platform/machine/shared/shared_state.h"
+#include "platform/machine/transcript.h"
+#include "platform/machine/world.h"
+
+namespace platform {
+
+class ScriptWorld final : public World {
+ public:
+  // Gives the next steps whenever those so far are used up; nothing at the end of the script.
+  using Script = std::function<std::optional<std::vector<ScriptStep>>()>;
+
+  ScriptWorld(SharedState& state, Transcript& transcript)
+      : state_(state), transcript_(transcript) {}
+
+  void Begin(Script script);
+  // After the last command: of the steps that are left, does those that only look.
+  void LookAtTheEnd();
+
+  // Throws SwitchedOff when a program waits and the script is used up.
+  std::vector<InputEvent> Pass(Activity activity, std::optional<Instant> deadline) override;
+  void Say(const Utterance& utterance) override;
+  // Speech takes no time, except for the moment in which it is interrupted.
+  bool Speaking() const override { return !interrupting_.empty(); }
+  void Hush() override {}
+  void Play(const Tone&) override {}
+  void Hold(int, int, int) override {}
+
+ private:
+  std::optional<ScriptStep> NextStep();
+  std::vector<InputEvent> TakeSteps(std::optional<Instant> deadline);
+  void Look(const ScriptStep& step);
+
+  SharedState& state_;
+  Transcript& transcript_;
+  Script script_;
+  std::deque<ScriptStep> steps_;
+  Instant no_step_before_{0};
+  std::vector<InterruptStep> interrupts_;
+  std::vector<InputEvent> interrupting_;
+  std::vector<InputEvent> at_next_wait_;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// The part of the machine that a program touches without a round trip. Under the host it lies in
+// shared memory, so it holds no pointers.
+#pragma once
+
+#include <atomic>
+
+#include "platform/api/mouse.h"
+#include "platform/machine/drives/dos_files.h"
+#include "platform/machine/frame.h"
+#include "platform/machine/shared/key_buffer.h"
+#include "platform/machine/shared/time_base.h"
+
+namespace platform {
+
+struct MouseState {
+  std::atomic<int> column = 1;
+  std::atomic<int> row = 1;
+  std::atomic<MouseButtons> held = 0;
+  std::atomic<MouseButtons> presses = 0;
+  std::atomic<bool> pointer_shown = false;
+};
+
+struct SharedState {
+  // The frame with the mouse pointer drawn into it.
+  Frame VisibleFrame() const {
+    constexpr Attribute kPointerMask = 0x77;
+    Frame visible = frame;
+    const Position pointer = {mouse.column, mouse.row};
+    if (mouse.pointer_shown && IsOnScreen(pointer)) visible.At(pointer).attribute ^= kPointerMask;
+    return visible;
+  }
+
+  Frame frame;
+  KeyBuffer keys;
+  std::atomic<std::uint8_t> shift_flags = 0;
+  MouseState mouse;
+  TimeBase time;
+  CurrentDirectories directories;
+};
+
+}  // namespace platform

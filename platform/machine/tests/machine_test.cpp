@@ -1,0 +1,107 @@
+#include "platform/testing/machine_test.h"
+
+#include "base/code_page.h"
+#include "platform/api/layouts.h"
+
+namespace platform::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using namespace std::chrono_literals;
+
+class ModelTest : public MachineTest {
+ protected:
+  int RunProgram(std::function<void(const Services&)> body, const Steps& steps = {}) {
+    Install("Probe", [&](const Services& machine) { return body(machine), 7; });
+    return Run("probe", steps);
+  }
+};
+
+TEST_F(ModelTest, TheTranscriptListsSpeechSettingsTonesAndExits) {
+  const int status = RunProgram([](const Services& machine) {
+    machine.speech.SetTempo(5);
+    machine.speech.SetTempo(5);
+    machine.speech.SelectVoice(2);
+    machine.speech.Speak("да+\x01\\,"_cp);
+    machine.sound.Play({700, 100ms});
+    machine.sound.Play({900, 0ms});
+    machine.sound.BeeperOn(400);
+    machine.clock.Sleep(30ms);
+  });
+  EXPECT_EQ(status, 7);
+  EXPECT_THAT(Transcript(), ElementsAre("tempo 5", "voice 2", "say да+\\x01\\\\,", "tone 700 100",
+                                        "tone 400 30", "exit Probe 7"));
+}
+
+TEST_F(ModelTest, AStopKeyIsReportedAndStaysInTheBuffer) {
+  RunProgram(
+      [](const Services& machine) {
+        machine.speech.SetStopKeys({place::kEsc.scan, place::kSpace.scan});
+        machine.keyboard.WaitForKey();
+        EXPECT_EQ(machine.speech.Speak("1"), SpeechEnd::kOver);
+        EXPECT_EQ(machine.speech.Speak("2"), SpeechEnd::kStopKey);
+        EXPECT_EQ(machine.speech.StopKey()->character, ' ');
+
+        const Instant before = machine.clock.Now();
+        EXPECT_EQ(machine.speech.Pause(2s), SpeechEnd::kStopKey);
+        EXPECT_EQ(machine.clock.Now(), before);
+
+        machine.clock.Sleep(500ms);
+        EXPECT_EQ(machine.speech.Speak("a stray key silences nothing"), SpeechEnd::kOver);
+        EXPECT_EQ(machine.keyboard.TakeKey()->character, ' ');
+      },
+      {"interrupt 2 Space", "key Enter"});
+  EXPECT_EQ(Transcript().back(), "exit Probe 7");
+}
+
+TEST(NoDriver, NothingIsSaid) {
+  TestMachine machine({.speech = false});
+  machine.Run([](const Services& services) { services.speech.Speak("a"); });
+  EXPECT_FALSE(machine.View().speech.Loaded());
+  EXPECT_THAT(machine.Transcript(), IsEmpty());
+}
+
+TEST_F(ModelTest, AnFmNoteSoundsAsAToneOfItsPitch) {
+  RunProgram([](const Services& machine) {
+    machine.sound.WriteFm(0xA3, 0x59);
+    machine.sound.WriteFm(0xB3, 0x31);
+    machine.clock.Sleep(80ms);
+    machine.sound.WriteFm(0xB3, 0x11);
+    machine.clock.Sleep(80ms);
+  });
+  EXPECT_THAT(Tones(), ElementsAre("262 80"));
+}
+
+TEST_F(ModelTest, TheConsoleWrapsScrollsAndReadsTypedLines) {
+  RunProgram(
+      [](const Services& machine) {
+        for (int line = 1; line <= 23; ++line) machine.process.PrintLine(std::to_string(line));
+        machine.process.PrintLine(std::string(81, 'x'));
+        base::LineReader reader(machine.process.Input());
+        EXPECT_EQ(reader.Next(), "ac");
+        EXPECT_EQ(reader.Next(), std::nullopt);
+      },
+      {"type ab", "key Backspace", "type c", "key Enter", "key Ctrl+Z"});
+  EXPECT_EQ(Row(1), "3");
+  EXPECT_EQ(Row(23), "x");
+  EXPECT_EQ(Row(24), "ac");
+}
+
+TEST_F(ModelTest, ClosingLetsTheProgramKeepItsWorkAndEndsTheBatch) {
+  Install("Keeper", [](const Services& machine) {
+    try {
+      machine.keyboard.WaitForKey();
+    } catch (const MachineClosing&) {
+      machine.speech.Speak("kept");
+      EXPECT_EQ(machine.files.Save("WORK", "text"), DosError::kNone);
+    }
+    return 3;
+  });
+  disk.Write("A.BAT", "keeper\necho x > LATER\n");
+  EXPECT_EQ(Run("a", {"close"}), 3);
+  EXPECT_THAT(disk.List(), ElementsAre("A.BAT", "WORK"));
+}
+
+}  // namespace
+}  // namespace platform::testing

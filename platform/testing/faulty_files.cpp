@@ -1,0 +1,98 @@
+#include "platform/testing/faulty_files.h"
+
+#include "base/code_page.h"
+
+namespace platform::testing {
+namespace {
+
+class FaultyFile final : public File {
+ public:
+  FaultyFile(std::unique_ptr<File> sound, std::string path, FaultyFiles& faults)
+      : sound_(std::move(sound)), path_(std::move(path)), faults_(faults) {}
+
+  Result<std::size_t> Read(std::span<char> buffer) override {
+    if (const DosError error = Check(FileOperation::kRead); Failed(error)) return error;
+    return sound_->Read(buffer);
+  }
+  DosError Write(std::string_view bytes) override {
+    const DosError error = CheckWrite();
+    return Failed(error) ? error : sound_->Write(bytes);
+  }
+  DosError Truncate() override {
+    const DosError error = CheckWrite();
+    return Failed(error) ? error : sound_->Truncate();
+  }
+  // Like a real file, one that has lost a write does not close well, and so replaces nothing.
+  DosError Close() override {
+    const DosError error = Failed(write_error_) ? write_error_ : Check(FileOperation::kClose);
+    return Failed(error) ? error : sound_->Close();
+  }
+  DosError Seek(std::int64_t offset) override { return sound_->Seek(offset); }
+  Result<std::int64_t> Size() override { return sound_->Size(); }
+
+ private:
+  DosError Check(FileOperation::Kind kind) { return faults_.Check(kind, path_); }
+  DosError CheckWrite() {
+    const DosError error = Check(FileOperation::kWrite);
+    if (Failed(error)) write_error_ = error;
+    return error;
+  }
+
+  std::unique_ptr<File> sound_;
+  std::string path_;
+  FaultyFiles& faults_;
+  DosError write_error_ = DosError::kNone;
+};
+
+}  // namespace
+
+DosError FaultyFiles::Check(FileOperation::Kind kind, std::string_view path) {
+  const auto is_off = [&] { return is_off_ && is_off_(); };
+  if (is_off()) return DosError::kAccessDenied;
+  const DosError error = rule_ ? rule_({kind, base::ToUtf8(FullPath(path))}) : DosError::kNone;
+  return is_off() ? DosError::kAccessDenied : error;
+}
+
+OpenFile FaultyFiles::Open(std::string_view path, OpenMode mode) {
+  const bool existing = mode == OpenMode::kRead || mode == OpenMode::kUpdate;
+  const DosError error = Check(existing ? FileOperation::kOpen : FileOperation::kCreate, path);
+  return Failed(error) ? error : Watched(sound_.Open(path, mode), path);
+}
+
+OpenFile FaultyFiles::Replace(std::string_view path, std::string_view backup_path) {
+  const DosError error = Check(FileOperation::kCreate, path);
+  return Failed(error) ? error : Watched(sound_.Replace(path, backup_path), path);
+}
+
+DosError FaultyFiles::Delete(std::string_view path) {
+  const DosError error = Check(FileOperation::kDelete, path);
+  return Failed(error) ? error : sound_.Delete(path);
+}
+
+DosError FaultyFiles::Rename(std::string_view from, std::string_view to) {
+  const DosError error = Check(FileOperation::kRename, from);
+  return Failed(error) ? error : sound_.Rename(from, to);
+}
+
+DosError FaultyFiles::MakeDirectory(std::string_view path) {
+  const DosError error = Check(FileOperation::kMakeDirectory, path);
+  return Failed(error) ? error : sound_.MakeDirectory(path);
+}
+
+DosError FaultyFiles::RemoveDirectory(std::string_view path) {
+  const DosError error = Check(FileOperation::kRemoveDirectory, path);
+  return Failed(error) ? error : sound_.RemoveDirectory(path);
+}
+
+Result<DiskSpace> FaultyFiles::Space(char drive) {
+  Result<DiskSpace> space = sound_.Space(drive);
+  if (space && free_space_) space->free_bytes = *free_space_;
+  return space;
+}
+
+OpenFile FaultyFiles::Watched(OpenFile file, std::string_view path) {
+  if (!file) return file;
+  return std::make_unique<FaultyFile>(std::move(*file), FullPath(path), *this);
+}
+
+}  // namespace platform::testing
