@@ -1,0 +1,75 @@
+#include "platform/host/host.h"
+
+#include <iostream>
+
+#include "base/code_page.h"
+#include "platform/host/computer.h"
+#include "platform/machine/drives/system_folder.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+Host::Host(const Options& options)
+    : options_(options),
+      drives_(ChooseDrives(options.drives)),
+      files_(drives_, State().directories),
+      transcript_([this](const std::string& line) { transcript_file_ << line << std::endl; }) {
+  if (!FillSystemFolder(ShippedFilesFolder(), SystemFolder())) {
+    std::cerr << "talkdesk: not all files could be put into " << SystemFolder().string() << '\n';
+  }
+  EnterFirstDirectory();
+  for (const std::string& word : options.command) command_.push_back(DosWord(word));
+  if (options.transcript) {
+    transcript_file_.open(*options.transcript);
+    if (!transcript_file_) throw StartError("cannot write " + options.transcript->string());
+  }
+}
+
+int Host::Run(World& world, const AwaitCall& await_call, std::optional<StandardStreams> streams) {
+  std::optional<Machine> machine;
+  ChildPrograms programs(ProgramsFolder(), memory_.Descriptor(), drives_,
+                         [&](int link) { return await_call(link, machine->Time()); });
+  machine.emplace(State(), world, files_, programs, transcript_,
+                  MachineOptions{.speech = options_.speech && !streams,
+                                 .free_memory = AvailableMemory,
+                                 .streams = streams});
+  return machine->Operate([this](Interpreter& interpreter) { RunCommands(interpreter); });
+}
+
+void Host::EnterFirstDirectory() {
+  if (options_.directory) {
+    if (!Failed(files_.ChangeDirectory(base::FromUtf8(*options_.directory)))) return;
+    throw StartError("there is no directory " + *options_.directory);
+  }
+  std::error_code ignored;
+  const std::optional<std::string> here = files_.DosPathOf(fs::current_path(ignored));
+  const bool entered = here && !Failed(files_.ChangeDirectory(*here));
+  // With drives of the user's own choosing, the present folder may well lie on none of them.
+  if (!entered && options_.drives.empty()) {
+    throw StartError("the present folder lies too deep for a DOS path; use --drive or --cd");
+  }
+}
+
+std::string Host::DosWord(const std::string& linux_word) const {
+  std::error_code ignored;
+  const bool is_path = base::Contains(linux_word, '/') && linux_word != "/";
+  if (!is_path || !fs::exists(linux_word, ignored)) return base::FromUtf8(linux_word);
+  const std::optional<std::string> path = files_.DosPathOf(linux_word);
+  if (!path)
+    throw StartError(linux_word + " has no DOS path; put its folder on a drive with --drive");
+  return *path;
+}
+
+void Host::RunCommands(Interpreter& interpreter) const {
+  for (const std::string& line : options_.command_lines) interpreter.RunLine(base::FromUtf8(line));
+  if (!options_.command_lines.empty()) return;
+  if (command_.empty()) return interpreter.RunCommand(std::string(kProgramDir) + "START.BAT", "");
+
+  std::string tail;
+  for (std::size_t i = 1; i < command_.size(); ++i)
+    tail.append(i > 1 ? " " : "").append(command_[i]);
+  interpreter.RunCommand(command_.front(), tail);
+}
+
+}  // namespace platform

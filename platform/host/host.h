@@ -1,0 +1,47 @@
+// What the host sets up whatever its front end: the drives, the shared state, the transcript, and
+// the commands to run.
+#pragma once
+
+#include <fstream>
+
+#include "platform/host/child_programs.h"
+#include "platform/host/options.h"
+#include "platform/host/shared_memory.h"
+#include "platform/machine/machine.h"
+
+namespace platform {
+
+class Host {
+ public:
+  using AwaitCall = std::function<bool(int link, Timeline& timeline)>;
+
+  // Throws StartError.
+  explicit Host(const Options& options);
+
+  // Builds the machine in `world`, runs the commands on it and gives the exit status.
+  int Run(World& world, const AwaitCall& await_call, std::optional<StandardStreams> streams = {});
+
+  SharedState& State() { return memory_.State(); }
+  Transcript& Record() { return transcript_; }
+  const std::filesystem::path& SystemFolder() const { return drives_.at('C'); }
+
+ private:
+  void EnterFirstDirectory();
+  std::string DosWord(const std::string& linux_word) const;
+  void RunCommands(Interpreter& interpreter) const;
+
+  const Options& options_;
+  DriveRoots drives_;
+  SharedMemory memory_;
+  DosFiles files_;
+  std::vector<std::string> command_;
+  std::ofstream transcript_file_;
+  Transcript transcript_;
+};
+
+// The three ways to run it; each gives the exit status.
+int RunLive(const Options& options);
+int RunScripted(const Options& options);
+int RunPlain(const Options& options);
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/host/live_world.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace platform {
+namespace {
+
+// A program writes cells without telling anyone. They are shown as soon as it waits or speaks, and
+// this often while it computes.
+constexpr Duration kLookPeriod{30};
+
+}  // namespace
+
+LiveWorld::LiveWorld(const SharedState& state, FrontEnd& front_end, Loudspeaker& loudspeaker)
+    : state_(state),
+      front_end_(front_end),
+      loudspeaker_(loudspeaker),
+      wake_up_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "eventfd") {}
+
+void LiveWorld::Post(const InputEvent& event) {
+  {
+    const std::lock_guard lock(events_mutex_);
+    events_.push_back(event);
+  }
+  Wake();
+}
+
+bool LiveWorld::AwaitReadable(int link) {
+  return Block(HasEvents() ? Duration::zero() : kLookPeriod, link);
+}
+
+std::vector<InputEvent> LiveWorld::Pass(Activity activity, std::optional<Instant> deadline) {
+  const Instant now = state_.time.Now();
+  const bool blocks = (!deadline || *deadline > now) && !HasEvents();
+  if (blocks || now - last_look_ >= kLookPeriod) ShowChanges();
+  if (blocks) Block(deadline ? std::optional(*deadline - now) : std::nullopt);
+  if (blocks) last_look_ = state_.time.Now();  // Nothing was drawn meanwhile.
+  return TakeEvents(activity);
+}
+
+void LiveWorld::Say(const Utterance& utterance) {
+  if (!utterance.sounded) return;
+  speaking_ = true;
+  loudspeaker_.Say(utterance.text, utterance.voice, utterance.tempo, [this] {
+    speaking_ = false;
+    Wake();
+  });
+}
+
+void LiveWorld::Hush() {
+  loudspeaker_.Hush();
+  speaking_ = false;
+}
+
+bool LiveWorld::HasEvents() {
+  const std::lock_guard lock(events_mutex_);
+  return !events_.empty();
+}
+
+std::vector<InputEvent> LiveWorld::TakeEvents(Activity activity) {
+  const std::lock_guard lock(events_mutex_);
+  // A waiting program is shown each event by itself, so that it sees the tap of a modifier.
+  const bool singly = activity == Activity::kWaitingForInput && !events_.empty();
+  const auto end = singly ? events_.begin() + 1 : events_.end();
+  std::vector<InputEvent> taken(events_.begin(), end);
+  events_.erase(events_.begin(), end);
+  return taken;
+}
+
+bool LiveWorld::Block(std::optional<Duration> longest, int link) {
+  constexpr Duration kLongestPoll(std::numeric_limits<int>::max());
+  pollfd watched[] = {{.fd = wake_up_.Get(), .events = POLLIN}, {.fd = link, .events = POLLIN}};
+  poll(watched, std::size(watched),
+       longest ? static_cast<int>(std::min(*longest, kLongestPoll).count()) : -1);
+  eventfd_t ignored = 0;
+  if (watched[0].revents) eventfd_read(wake_up_.Get(), &ignored);
+  return watched[1].revents != 0;
+}
+
+void LiveWorld::Wake() { eventfd_write(wake_up_.Get(), 1); }
+
+void LiveWorld::ShowChanges() {
+  last_look_ = state_.time.Now();
+  const Frame frame = state_.VisibleFrame();
+  if (shown_ == frame) return;
+  shown_ = frame;
+  front_end_.Show(frame);
+}
+
+}  // namespace platform

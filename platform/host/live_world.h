@@ -1,0 +1,54 @@
+// The world of a real user: input from a front end, sound on a loudspeaker, and real time.
+#pragma once
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+
+#include "platform/host/descriptor.h"
+#include "platform/host/front_end.h"
+#include "platform/host/loudspeaker.h"
+#include "platform/machine/shared/shared_state.h"
+#include "platform/machine/world.h"
+
+namespace platform {
+
+class LiveWorld final : public World {
+ public:
+  LiveWorld(const SharedState& state, FrontEnd& front_end, Loudspeaker& loudspeaker);
+
+  // The only call for other threads.
+  void Post(const InputEvent& event);
+
+  // For the time in which a program computes. True when its link can be read; false when there is
+  // input, or the screen is due for a look.
+  bool AwaitReadable(int link);
+
+  std::vector<InputEvent> Pass(Activity activity, std::optional<Instant> deadline) override;
+  void Say(const Utterance& utterance) override;
+  bool Speaking() const override { return speaking_; }
+  void Hush() override;
+  void Play(const Tone& tone) override { loudspeaker_.Play(tone); }
+  void Hold(int channel, int hertz, int level) override {
+    loudspeaker_.Hold(channel, hertz, level);
+  }
+
+ private:
+  bool HasEvents();
+  std::vector<InputEvent> TakeEvents(Activity activity);
+  bool Block(std::optional<Duration> longest, int link = -1);
+  void Wake();
+  void ShowChanges();
+
+  const SharedState& state_;
+  FrontEnd& front_end_;
+  Loudspeaker& loudspeaker_;
+  OwnedDescriptor wake_up_;
+  std::mutex events_mutex_;
+  std::deque<InputEvent> events_;
+  std::atomic<bool> speaking_ = false;
+  std::optional<Frame> shown_;
+  Instant last_look_{0};
+};
+
+}  // namespace platform

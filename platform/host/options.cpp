@@ -1,0 +1,132 @@
+#include "platform/host/options.h"
+
+#include "base/letters.h"
+
+namespace platform {
+namespace {
+
+void Choose(Options& options, FrontEndChoice choice) {
+  if (options.front_end != FrontEndChoice::kBestAtHand) {
+    throw StartError("give only one of --window, --terminal, --script and --plain");
+  }
+  options.front_end = choice;
+}
+
+void ChooseScript(Options& options, const std::string& file) {
+  Choose(options, FrontEndChoice::kScript);
+  options.script = file;
+}
+
+void AddDrive(Options& options, const std::string& value) {
+  if (value.size() < 3 || !base::IsLatinLetter(value[0]) || value[1] != '=') {
+    throw StartError("--drive needs a letter and a folder, as in D=/home/me, not '" + value + "'");
+  }
+  options.drives[base::UpperLetter(value[0])] = value.substr(2);
+}
+
+void SetClock(Options& options, const std::string& value) {
+  options.clock = ParseLocalMoment(value);
+  if (!options.clock) throw StartError("--clock needs 'YYYY-MM-DD HH:MM:SS', not '" + value + "'");
+}
+
+using Value = const std::string&;
+
+struct Option {
+  std::string_view name;
+  bool takes_value;
+  void (*apply)(Options&, Value);
+};
+
+constexpr Option kOptions[] = {
+    {"--help", false, [](Options& o, Value) { o.help = true; }},
+    {"--window", false, [](Options& o, Value) { Choose(o, FrontEndChoice::kWindow); }},
+    {"--terminal", false, [](Options& o, Value) { Choose(o, FrontEndChoice::kTerminal); }},
+    {"--plain", false, [](Options& o, Value) { Choose(o, FrontEndChoice::kPlain); }},
+    {"--script", true, ChooseScript},
+    {"--transcript", true, [](Options& o, Value file) { o.transcript = file; }},
+    {"--drive", true, AddDrive},
+    {"--cd", true, [](Options& o, Value path) { o.directory = path; }},
+    {"--clock", true, SetClock},
+    {"--no-speech", false, [](Options& o, Value) { o.speech = false; }},
+    {"-c", true, [](Options& o, Value line) { o.command_lines.push_back(line); }},
+};
+
+const Option& OptionNamed(const std::string& name) {
+  for (const Option& option : kOptions) {
+    if (option.name == name) return option;
+  }
+  throw StartError("unknown option '" + name + "'; --help lists the options");
+}
+
+}  // namespace
+
+Options ParseOptions(std::span<const std::string> arguments) {
+  Options options;
+  auto next = arguments.begin();
+  while (next != arguments.end() && next->starts_with('-')) {
+    const Option& option = OptionNamed(*next++);
+    if (option.takes_value && next == arguments.end()) {
+      throw StartError(std::string(option.name) + " needs a value");
+    }
+    option.apply(options, option.takes_value ? *next++ : "");
+  }
+  options.command.assign(next, arguments.end());
+  if (!options.command.empty() && !options.command_lines.empty()) {
+    throw StartError("give either -c lines or a command, not both");
+  }
+  return options;
+}
+
+std::string_view HelpText() {
+  return R"(Usage: talkdesk [OPTION]... [COMMAND [ARGUMENT]...]
+
+A talking working environment for blind and partly sighted people who read
+Russian or Ukrainian. Runs the -c lines in turn, or COMMAND, or else
+C:\TALK\START.BAT (the file manager), and exits with the last ERRORLEVEL.
+An ARGUMENT that names an existing Linux file by a path with "/" is handed on
+as its DOS path.
+
+  --window           use a window (the default when there is a display)
+  --terminal         use this terminal (the default otherwise)
+  --script FILE      no display, no sound and a virtual clock; keys come from FILE
+  --plain            no display and no speech; output goes to standard output
+  --transcript FILE  write down what is said and sounded
+  --drive X=DIR      make the folder DIR drive X:. Then only the drives given and
+                     C: exist. Without it C: is the system folder
+                     ($XDG_DATA_HOME/talkdesk), D: your home and E: the root
+  --cd DOSPATH       start in this directory, not in the present folder
+  --clock 'YYYY-MM-DD HH:MM:SS'
+                     set the machine's clock
+  --no-speech        run as if no speech driver were loaded
+  -c COMMANDLINE     run this line; may be given several times
+  --help             show this text
+
+Ctrl+Shift switches the layout in the window: with the left Ctrl between English
+and Cyrillic, with the right Ctrl between Russian and Ukrainian.
+
+A script has one step on a line. A step is taken when the program waits for input.
+  key NAME           press and release: Enter, Esc, Tab, Backspace, Space, Up, Down,
+                     Left, Right, Home, End, PgUp, PgDn, Ins, Del, Break, F1..F12,
+                     A..Z, 0..9, a punctuation key, Pad0..Pad9, PadPlus, PadMinus,
+                     PadStar, PadSlash, PadEnter, PadDot, CapsLock, NumLock,
+                     ScrollLock, LShift, RShift, LCtrl, RCtrl, LAlt or RAlt, after
+                     any of Ctrl+, Alt+ and Shift+
+  down NAME, up NAME half of that
+  type TEXT          each character, whatever the layout
+  mouse COLUMN ROW   move the mouse; both count from 1
+  click BUTTON       left, right or middle
+  wait MS            let the clock go on
+  interrupt N NAME   press the key during the Nth utterance from now
+  screen             put the screen into the transcript
+  picture FILE       save what a window would show, as a PPM file
+  close              as if the window were closed
+
+A transcript has the lines: say TEXT, tone HERTZ MS, tempo N, voice N, row TEXT
+and exit NAME CODE.
+
+Exit status 2: talkdesk could not start. 125: a program was waiting for input and
+the script was used up.
+)";
+}
+
+}  // namespace platform

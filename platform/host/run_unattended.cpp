@@ -1,0 +1,68 @@
+// The machine without a user, on the virtual clock: under a script, or as a plain command.
+#include <unistd.h>
+
+#include <iostream>
+#include <utility>
+
+#include "base/code_page.h"
+#include "platform/host/host.h"
+#include "platform/machine/script/script_world.h"
+
+namespace platform {
+namespace {
+
+std::vector<ScriptStep> ReadScript(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  std::vector<ScriptStep> script;
+  int number = 1;
+  for (std::string line; std::getline(file, line); ++number) {
+    const auto steps = ParseScriptLine(line);
+    if (!steps) {
+      throw StartError(path.string() + ", line " + std::to_string(number) + ": '" + line +
+                       "' is no step; --help lists the steps");
+    }
+    script.insert(script.end(), steps->begin(), steps->end());
+  }
+  if (!file.eof()) throw StartError("cannot read the script " + path.string());
+  return script;
+}
+
+// Input is a file's bytes as they stand; output is text for a Linux terminal.
+class LinuxStreams final : public base::ByteSource, public base::ByteSink {
+ public:
+  Result<std::size_t> Read(std::span<char> buffer) override {
+    const ssize_t count = read(STDIN_FILENO, buffer.data(), buffer.size());
+    if (count < 0) return DosError::kReadFault;
+    return static_cast<std::size_t>(count);
+  }
+  DosError Write(std::string_view bytes) override {
+    std::cout << base::ToUtf8(base::ReplaceAll(bytes, base::kLineEnd, "\n")) << std::flush;
+    return std::cout ? DosError::kNone : DosError::kWriteFault;
+  }
+};
+
+int RunUnattended(const Options& options, std::optional<std::vector<ScriptStep>> script,
+                  std::optional<StandardStreams> streams) {
+  Host host(options);
+  host.State().time.StartVirtual(options.clock);
+  ScriptWorld world(host.State(), host.Record());
+  world.Begin([&] { return std::exchange(script, std::nullopt); });
+  // Nothing happens here while a program computes, so reading its link may simply block.
+  const int status = host.Run(
+      world, [](int, Timeline&) { return true; }, streams);
+  world.LookAtTheEnd();
+  return status;
+}
+
+}  // namespace
+
+int RunScripted(const Options& options) {
+  return RunUnattended(options, ReadScript(options.script), std::nullopt);
+}
+
+int RunPlain(const Options& options) {
+  LinuxStreams streams;
+  return RunUnattended(options, std::nullopt, StandardStreams{&streams, &streams});
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+// The host with real processes.
+#include <fstream>
+
+#include "platform/testing/machine_test.h"
+#include "platform/testing/real_host.h"
+
+namespace platform::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class HostTest : public ::testing::Test {
+ protected:
+  RealHost host;
+};
+
+TEST_F(HostTest, AProgramShowsSpeaksReadsKeysAndSteersItsBatch) {
+  host.Write("ask.bat",
+             "@ECHO OFF\n:again\nprobe Ещё раз?\nIF ERRORLEVEL 1 GOTO again\nECHO Конец\n");
+  const HostRun run = host.Run({"ASK"}, {"key X", "key Enter", "key Esc", "key A", "screen"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  ASSERT_EQ(run.transcript.size(), 5 + kScreenRows);
+  EXPECT_THAT(std::span(run.transcript).first(8),
+              ElementsAre("say Ещё раз?,", "tone 700 100", "exit Probe 1", "say Ещё раз?,",
+                          "exit Probe 0", StartsWith("row Ещё раз? "), StartsWith("row Ещё раз? "),
+                          "row Конец" + std::string(75, ' ')));
+}
+
+TEST_F(HostTest, ACrashIsShownAndSaidAndTheMachineGoesOn) {
+  const HostRun run = host.Run({"-c", "probe a", "-c", "IF ERRORLEVEL 255 probe b"},
+                               {"type !", "screen", "key Enter"});
+  EXPECT_THAT(run.Exits(), ElementsAre("Probe 255", "Probe 1"));
+  EXPECT_THAT(run.Heard(), Says("Программа Probe завершилась с ошибкой"));
+  EXPECT_THAT(run.transcript, Contains(HasSubstr("row Программа Probe завершилась с ошибкой")));
+}
+
+TEST_F(HostTest, ClosingUnwindsTheProgramButTheEndOfTheScriptDoesNot) {
+  EXPECT_EQ(host.Run({"probe"}).status, 125);
+  EXPECT_EQ(host.Read("KEPT.TXT"), "<missing>");
+  EXPECT_EQ(host.Run({"-c", "probe", "-c", "probe"}, {"close"}).status, 3);
+  EXPECT_EQ(host.Read("KEPT.TXT"), "работа");
+}
+
+TEST_F(HostTest, ArgumentsAreNotInterpretedButLinuxPathsBecomeDosPaths) {
+  host.Write("doc/a.txt", "");
+  const HostRun run = host.Run({"probe", "./doc/a.txt", "/M1", ">x", "%PATH%"}, {"key Esc"});
+  EXPECT_THAT(run.Heard(), ElementsAre("D:\\DOC\\A.TXT /M1 >x %PATH%,"));
+}
+
+TEST_F(HostTest, APictureIsA640By350Ppm) {
+  host.Run({"probe"}, {"picture shot.ppm"});
+  std::string kind;
+  int width = 0;
+  int height = 0;
+  std::ifstream(host.Home() / "shot.ppm") >> kind >> width >> height;
+  EXPECT_EQ(std::tie(kind, width, height), std::tuple("P6", 640, 350));
+}
+
+TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndStatus2) {
+  const std::pair<HostRun, const char*> cases[] = {
+      {host.Run({"--loud"}), "--loud"},
+      {host.Run({"--cd"}), "needs a value"},
+      {host.Run({"--cd", "D:\\NOWHERE"}), "NOWHERE"},
+      {host.Run({"--drive", "F=/no/such/folder"}), "/no/such/folder"},
+      {host.Run({"--clock", "2001-02-30 10:00:00"}), "--clock"},
+      {host.Run({"probe"}, {"key Esc", "key Hyper+X"}), "line 2"},
+      {host.RunFromShell("Probe", {}), "neither a display nor a terminal"},
+  };
+  for (const auto& [run, reason] : cases) {
+    EXPECT_EQ(run.status, 2) << reason;
+    EXPECT_THAT(run.output, HasSubstr(reason));
+  }
+}
+
+}  // namespace
+}  // namespace platform::testing
