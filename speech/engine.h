@@ -13,6 +13,7 @@
 #include "platform/api/sound.h"
 #include "speech/basics/driver_client.h"
 #include "speech/settings.h"
+#include "speech/text/line_cutter.h"
 
 namespace speech {
 
@@ -65,8 +66,5 @@ class Engine {
   Profile profile_;
   SpeechSettings settings_;
 };
-
-// Two silent characters that make ReadWords speak the last word before them.
-inline constexpr std::string_view kEndOfText{"\0\1", 2};
 
 }  // namespace speech

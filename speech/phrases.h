@@ -46,6 +46,7 @@ class SystemFacts {
   void SayInfo(Fact fact);
 
  private:
+  void SayTime(const platform::DateTime& now);
   void SayTitledSize(std::string_view title, std::int64_t bytes);
   platform::DiskSpace Disk();
 

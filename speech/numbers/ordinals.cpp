@@ -1,0 +1,134 @@
+#include "speech/numbers/ordinals.h"
+
+#include <cstdlib>
+
+#include "base/code_page.h"
+#include "base/letters.h"
+#include "base/text.h"
+#include "speech/numbers/number_template.h"
+
+namespace speech {
+namespace {
+
+enum Field { kPrefix, kEnding, kRest, kOptions };
+
+struct Stems {
+  std::string_view unit, tens, teens, hundreds;
+};
+
+// By digit. `hundreds` is also how the digit begins any compound, as in "двухтысячный".
+constexpr Stems kStems[] = {
+    {},
+    {" пе+рв"_cp, " деся+т"_cp, " оди+ннадцат"_cp, ""},
+    {" втор"_cp, " двадца+т"_cp, " двена+дцат"_cp, " двух"_cp},
+    {" тре+т"_cp, " тридца+т"_cp, " трина+дцат"_cp, " трёх"_cp},
+    {" четвё+рт"_cp, " сороко+в"_cp, " четы+рнадцат"_cp, " четырёх"_cp},
+    {" пя+т"_cp, " пя+тидеся+т"_cp, " пя+тна+дцат"_cp, " пя+ти"_cp},
+    {" шест"_cp, " шестидеся+т"_cp, " шестна+дцат"_cp, " шести"_cp},
+    {" седьм"_cp, " семидеся+т"_cp, " семна+дцат"_cp, " семи"_cp},
+    {" восьм"_cp, " восьмидеся+т"_cp, " восемна+дцат"_cp, " восьми"_cp},
+    {" девят"_cp, " девяно+ст"_cp, " девятна+дцат"_cp, " девяти"_cp},
+};
+
+struct Scale {
+  std::int64_t size;
+  std::string_view stem;
+};
+
+constexpr Scale kScales[] = {
+    {1'000'000'000, " миллиа+рдн"_cp}, {1'000'000, " милио+нн"_cp}, {1'000, " ты+сячн"_cp}};
+
+bool IsTeen(std::int64_t number) { return number % 100 > 10 && number % 100 < 20; }
+
+// 1 to 999 as the beginning of a compound such as "двадцатипятитысячный".
+std::string CompoundStem(int group) {
+  const int hundreds = group / 100, tens = group / 10 % 10, units = group % 10;
+  std::string words;
+  if (hundreds == 1) words = " сто"_cp;
+  if (hundreds > 1) words = std::string(kStems[hundreds].hundreds) + " сот"_cp;
+  if (IsTeen(group)) return words.append(kStems[units].teens) + "и"_cp;
+  if (tens == 4) words += " сорока+"_cp;
+  if (tens != 4 && tens != 0) words.append(kStems[tens].tens) += "и"_cp;
+  return words += units == 1 ? " одна"_cp : kStems[units].hundreds;
+}
+
+// The end of a positive number that becomes the ordinal word, and that word's stem.
+struct Tail {
+  std::int64_t value;
+  std::string stem;
+};
+
+Tail TailOf(std::int64_t number) {
+  for (const Scale& scale : kScales) {
+    if (number % scale.size != 0) continue;
+    const int group = number / scale.size % 1000;
+    return {group * scale.size, CompoundStem(group).append(scale.stem)};
+  }
+  const int hundreds = number / 100 % 10, tens = number / 10 % 10, units = number % 10;
+  if (IsTeen(number)) return {10 + units, std::string(kStems[units].teens)};
+  if (units != 0) return {units, std::string(kStems[units].unit)};
+  if (tens != 0) return {10 * tens, std::string(kStems[tens].tens)};
+  return {100 * hundreds, std::string(kStems[hundreds].hundreds) + "со+т"_cp};
+}
+
+// Whether the ordinal is one like "второй".
+bool HasStressedEnding(std::int64_t tail) {
+  return tail == 0 || tail == 2 || (tail >= 6 && tail <= 8) || tail == 40;
+}
+
+// Puts small letters in the place of the one at `index`, in that one's case.
+void ReplaceLetter(std::string& text, std::size_t index, std::string_view letters) {
+  const bool capital = base::LowerLetter(text[index]) != text[index];
+  text.replace(index, 1, capital ? base::UpperLetters(letters) : std::string(letters));
+}
+
+// "третий" declines like no other ordinal.
+void SoftenForThird(std::string& ending) {
+  const std::string small = base::LowerText(ending);
+  switch (small.front()) {
+    case U'а'_cp:
+    case U'у'_cp: return ReplaceLetter(ending, 0, "ь"_cp);
+    case U'ы'_cp: return ReplaceLetter(ending, 0, "и"_cp);
+    case U'о'_cp: return ReplaceLetter(ending, 0, small == "ое"_cp ? "ь"_cp : "ье"_cp);
+  }
+}
+
+std::string SpokenEnding(std::string_view written, std::int64_t tail) {
+  std::string ending = base::ReplaceAll(written, " ", "");
+  if (ending.empty()) ending = "ый"_cp;
+  if (HasStressedEnding(tail) && base::LowerText(ending) == "ый"_cp) {
+    ReplaceLetter(ending, 0, "о"_cp);
+  }
+  if (tail == 3) SoftenForThird(ending);
+  // "ого" is pronounced "ово".
+  if (ending.size() >= 2 && base::LowerLetter(ending[ending.size() - 2]) == U'г'_cp) {
+    ReplaceLetter(ending, ending.size() - 2, "в"_cp);
+  }
+  return ending;
+}
+
+// "во втором", "ко второму", "со вторым".
+std::string_view VowelBeforeSecond(std::string_view prefix) {
+  if (prefix.empty()) return {};
+  if (base::Contains("вкс"_cp, prefix.back())) return "о "_cp;
+  return base::Contains("ВКС"_cp, prefix.back()) ? "О "_cp : ""_cp;
+}
+
+}  // namespace
+
+std::optional<std::string> OrdinalPhrase(std::int32_t value, std::string_view ordinal_template) {
+  const NumberTemplate form(ordinal_template);
+  if (AsksForSilence(base::LowerText(form.Field(kOptions)))) return std::nullopt;
+
+  const std::int64_t number = std::abs(std::int64_t{value});
+  const Tail tail = number == 0 ? Tail{0, " нулев"_cp} : TailOf(number);
+  const std::string leading = std::to_string(number - tail.value);
+
+  std::string phrase = form.Field(kPrefix);
+  if (value == 2) phrase += VowelBeforeSecond(phrase);
+  if (value < 0) phrase += " минус "_cp;
+  phrase += number == 0 ? tail.stem : std::string(base::TrimLeft(leading + tail.stem, "0 "));
+  return phrase + SpokenEnding(form.Field(kEnding), tail.value) + form.Field(kRest);
+}
+
+}  // namespace speech
