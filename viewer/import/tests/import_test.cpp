@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "base/code_page.h"
+#include "base/text.h"
+#include "viewer/import/html.h"
+#include "viewer/import/word97.h"
+
+namespace viewer {
+namespace {
+
+using base::DosError;
+using namespace std::string_view_literals;
+
+std::string Times(std::size_t count, std::string_view text) {
+  std::string result;
+  while (count-- > 0) result += text;
+  return result;
+}
+
+// Line ends are shown as "|".
+std::string Shown(const base::StringSink& sink) {
+  return base::ToUtf8(base::ReplaceAll(sink.Bytes(), "\r\n", "|"));
+}
+
+std::string FromHtml(std::string_view utf8, bool show_links = false) {
+  const std::string page = base::FromUtf8(utf8);
+  base::StringSource source(page);
+  base::StringSink sink;
+  EXPECT_EQ(ConvertHtml(source, sink, show_links), DosError::kNone);
+  return Shown(sink);
+}
+
+std::string WordDocument(std::u16string_view text) {
+  std::string bytes(1536, 'h');
+  for (const char16_t code : text) bytes += {static_cast<char>(code), static_cast<char>(code >> 8)};
+  return bytes;
+}
+
+std::string FromWord(std::string_view document, int line_length = 0) {
+  base::StringSource source(document);
+  base::StringSink sink;
+  EXPECT_EQ(ConvertWord97(source, sink, line_length), DosError::kNone);
+  return Shown(sink);
+}
+
+void ExpectPages(std::initializer_list<std::pair<std::string, std::string>> cases) {
+  for (const auto& [page, text] : cases) EXPECT_EQ(FromHtml(page), text) << page;
+}
+
+TEST(HtmlTest, TagsShapeTheText) {
+  ExpectPages({
+      {"  раз \r\n  <b>два</b>\nтри", "раз два три|"},
+      {"a<p>b</p>c<br><br>d<dd>e<p class=x>f", "a|     b|c||d|     ef|"},
+      {"<p></p>a", "     a|"},
+      {"<title> Глава </title>a", "|" + Times(33, " ") + "Глава|||a|"},
+      {"a<hr>b<hr width=5>c", "ab|   " + Times(66, "_") + "|c|"},
+      {"<ol><li>a<li>b</ol><ul><li>c</ul>", "|1.  a|2.  bc|"},
+      {"x<select n>\n<option v>a&lt;\n<option v>b</select>y", "x [a&lt;, b]|y|"},
+      {"<img src=\"pics/лого.gif\"> <img alt=\"a\" src=\"b\"><img src=c>", "лого.GIF |"},
+      {"a<b\nr>b<br\n>c", "a b |c|"},
+      {"<pre>a  b\r\nc\nd</pre>", "|a  b||c|d|"},
+  });
+}
+
+TEST(HtmlTest, NoTextIsLostOrDoubled) {
+  ExpectPages({
+      {"до<pre>в</pre>после", "до|в|после|"},
+      {"a<br>b > c", "a|b > c|"},
+      {"<pre>" + Times(600, "x"), "|" + Times(2, Times(255, "x") + "|") + Times(90, "x") + "|"},
+      {"a" + Times(2, "<img src='" + Times(200, "N") + "'>"),
+       "a" + Times(200, "N") + "|" + Times(200, "N") + "|"},
+      {"<title><img src='" + Times(70, "N") + "'>a<img src='BCD'></title>",
+       "|" + Times(70, "N") + "aBCD|" + Times(36, " ") + "|||"},
+  });
+}
+
+TEST(HtmlTest, EntitiesAndDecimalReferencesAreReplaced) {
+  ExpectPages({
+      {"&lt;a&nbsp;b&gt; &LT; &amp;", "<a b> &LT; &amp;|"},
+      {"&#65;&#1040;&#x41;&#;&#66;", "Ah&#x41;&#;B|"},
+      {"a; &#65", "a; &#65|"},
+  });
+}
+
+TEST(HtmlTest, LongLinesAreWrappedAtBlanks) {
+  ExpectPages({
+      {"<p>" + Times(20, "слово "), "     " + Times(11, "слово ") + "|" + Times(9, "слово ") + "|"},
+      {Times(80, "x"), Times(73, "x") + "|" + Times(7, "x") + "|"},
+      {"<title>" + Times(59, "a") + " " + Times(20, "b") + "</title>",
+       "|      " + Times(59, "a") + " |" + Times(26, " ") + Times(20, "b") + "|||"},
+  });
+}
+
+TEST(HtmlTest, LinksAreNumberedAndListedOnRequest) {
+  const std::string page = "<a href=\"a.htm\">раз</a> <a name=\"n\">и</a> <a href='b'>два</a>";
+  EXPECT_EQ(FromHtml(page), "раз и два|");
+  EXPECT_EQ(FromHtml(page, true), "[1 раз] и [2 два]||1.   A.HTM|2.   B|");
+  EXPECT_TRUE(FromHtml(Times(10'000, "<a href='u'>"), true).ends_with("|9999.U|10000.U|"));
+}
+
+TEST(Word97Test, CharactersComeOutInTheCodePage) {
+  EXPECT_EQ(FromWord(WordDocument(u"«Ёж» и ёрш,\aЯ\rAb\v\xC0\xFF\xA8\xB8\u2014")),
+            "\"Ёж\" и ёрш,\tЯ|Ab\vАяЁё\x14");
+}
+
+TEST(Word97Test, TheTextEndsAtAZeroOrWithTheFile) {
+  EXPECT_EQ(FromWord(WordDocument(u"да\0нет"sv)), "да");
+  EXPECT_EQ(FromWord(WordDocument(u"да") + "x"), "да");
+  EXPECT_EQ(FromWord("too short"), "");
+}
+
+TEST(Word97Test, ParagraphsAreWrappedNearTheLineLength) {
+  const std::string document = WordDocument(u"1234567 9,12345678 " + std::u16string(40, u'x'));
+  EXPECT_EQ(FromWord(document, 24), "1234567 9,|12345678 |" + Times(32, "x") + "|xxxxxxxx");
+  EXPECT_EQ(FromWord(WordDocument(u"\r1234567 9"), 24), "|1234567 |9");
+  EXPECT_EQ(FromWord(document, 0), "1234567 9,12345678 " + Times(40, "x"));
+}
+
+TEST(ImportTest, AFailureOfEitherStreamIsReturned) {
+  struct Broken : base::ByteSource, base::ByteSink {
+    base::Result<std::size_t> Read(std::span<char>) override { return DosError::kReadFault; }
+    DosError Write(std::string_view) override { return DosError::kWriteFault; }
+  } broken;
+  const std::string document = WordDocument(u"text");
+  base::StringSource page(document);
+  base::StringSource word(document);
+  base::StringSink sink;
+  EXPECT_EQ(ConvertHtml(page, broken, false), DosError::kWriteFault);
+  EXPECT_EQ(ConvertWord97(word, broken, 72), DosError::kWriteFault);
+  EXPECT_EQ(ConvertHtml(broken, sink, false), DosError::kReadFault);
+  EXPECT_EQ(ConvertWord97(broken, sink, 72), DosError::kReadFault);
+}
+
+}  // namespace
+}  // namespace viewer

@@ -1,0 +1,74 @@
+#include "viewer/import/word97.h"
+
+#include <optional>
+
+#include "base/byte_reader.h"
+#include "base/code_page.h"
+#include "base/text_lines.h"
+
+namespace viewer {
+namespace {
+
+constexpr int kTextOffset = 1536;
+constexpr std::uint16_t kEndOfCell = 7;
+constexpr char kEndOfParagraph = '\r';
+
+// A line ends after one of these characters when that is within the margins around the wanted
+// length, and at the late margin in any case.
+constexpr std::string_view WrapChars = ".,)]};: ";
+constexpr int kEarlyMargin = 16;
+constexpr int kLateMargin = 8;
+
+bool EndsLine(char c, int column, int line_length) {
+  if (column >= line_length + kLateMargin) return true;
+  return column > line_length - kEarlyMargin && base::Contains(WrapChars, c);
+}
+
+// A code below 256 counts as a character of Windows-1251.
+char32_t LetterMeantBy(std::uint16_t code) {
+  if (code >= 0xC0 && code <= 0xFF) return U'А' + (code - 0xC0);
+  if (code == 0xA8) return U'Ё';
+  if (code == 0xB8) return U'ё';
+  return code;
+}
+
+// 0, which also ends the text, when the document is over.
+std::uint16_t NextCode(base::ByteReader& bytes) {
+  const std::optional<char> low = bytes.Next();
+  const std::optional<char> high = bytes.Next();
+  return low && high ? *low | *high << 8 : 0;
+}
+
+}  // namespace
+
+char WideToCp866(std::uint16_t code) {
+  if (code == kEndOfCell) return '\t';
+  if (code == U'«' || code == U'»') return '"';
+  const char32_t letter = LetterMeantBy(code);
+  const bool russian = (letter >= U'А' && letter <= U'я') || letter == U'Ё' || letter == U'ё';
+  return russian ? *base::FromUnicode(letter) : static_cast<char>(code);
+}
+
+base::DosError ConvertWord97(base::ByteSource& document, base::ByteSink& text, int line_length) {
+  base::ByteReader in(document);
+  base::LineWriter out(text);
+  for (int skipped = 0; skipped < kTextOffset; ++skipped) in.Next();
+
+  int column = 0;
+  while (const std::uint16_t code = NextCode(in)) {
+    const char c = WideToCp866(code);
+    if (c == kEndOfParagraph) {
+      out.WriteLine();
+      column = 1;  // The line feed counts as a column of the next paragraph.
+      continue;
+    }
+    out.Write({&c, 1});
+    if (line_length > 0 && EndsLine(c, ++column, line_length)) {
+      out.WriteLine();
+      column = 0;
+    }
+  }
+  return base::Failed(out.Flush()) ? out.Error() : in.Error();
+}
+
+}  // namespace viewer
