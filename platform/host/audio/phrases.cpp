@@ -1,0 +1,154 @@
+#include "platform/host/audio/phrases.h"
+
+#include <algorithm>
+
+#include "base/code_page.h"
+#include "base/letters.h"
+#include "base/text.h"
+#include "platform/host/audio/cardinals.h"
+#include "platform/host/audio/phonemes.h"
+
+namespace platform {
+namespace {
+
+using base::Contains;
+
+// espeak-ng garbles what is longer.
+constexpr std::size_t kMaxInputBytes = 250;
+constexpr std::size_t kMaxWordLetters = 36;
+
+constexpr std::string_view kSentenceMarks = ".!?";
+constexpr std::string_view kMarks = ".!?,;:";
+
+// The words without a vowel that are sounds rather than the names of letters. The programs double
+// the Ukrainian ones.
+constexpr std::string_view kParticles[] = {"б"_cp, "в"_cp, "ж"_cp,  "з"_cp,
+                                           "к"_cp, "с"_cp, "зз"_cp, "йй"_cp};
+
+constexpr std::string_view kLatinSounds[] = {
+    "а"_cp,  "б"_cp, "ц"_cp, "д"_cp, "е"_cp, "ф"_cp,  "г"_cp, "х"_cp, "и"_cp,
+    "дж"_cp, "к"_cp, "л"_cp, "м"_cp, "н"_cp, "о"_cp,  "п"_cp, "к"_cp, "р"_cp,
+    "с"_cp,  "т"_cp, "у"_cp, "в"_cp, "в"_cp, "кс"_cp, "ы"_cp, "з"_cp};
+
+// Inside a Russian word these stand for the letters that they look like.
+constexpr std::string_view kLookAlikes = "cCpPxXyH";
+constexpr std::string_view kLookedLike = "ссррххун"_cp;
+
+std::string RussianLetters(char letter, bool in_russian_word) {
+  if (in_russian_word && Contains(kLookAlikes, letter)) {
+    return {kLookedLike[kLookAlikes.find(letter)]};
+  }
+  const char small = base::LowerLetter(letter);
+  if (base::IsLatinLetter(small)) return std::string(kLatinSounds[small - 'a']);
+  switch (small) {
+    case U'ґ'_cp: return "г"_cp;
+    case U'є'_cp: return "е"_cp;
+    case U'і'_cp: return "и"_cp;
+    case U'ї'_cp: return "йи"_cp;
+    case '\'': return "ъ"_cp;
+    default: return {small};
+  }
+}
+
+// Small Russian letters, with only those stress marks that follow a vowel.
+std::string RussianWord(std::string_view written) {
+  const bool russian = std::ranges::any_of(written, base::IsCyrillicLetter);
+  std::string word;
+  for (const char c : written) {
+    if (c != kStressMark) {
+      word += RussianLetters(c, russian);
+    } else if (!word.empty() && Contains(kVowels, word.back())) {
+      word += kStressMark;
+    }
+  }
+  // The programs double this letter at the start of a word and after a mark.
+  if (word.starts_with("жж"_cp)) word.erase(0, 1);
+  return base::ReplaceAll(word, "+жж"_cp, "+ж"_cp);
+}
+
+// Takes the word that the text begins with. A stress mark may stand a blank away from its vowel.
+std::string TakeWord(std::string_view& text) {
+  std::string written;
+  while (!text.empty()) {
+    if (text.starts_with(" +") && Contains(kVowels, RussianLetters(written.back(), true).back())) {
+      text.remove_prefix(1);
+    }
+    const char c = text.front();
+    const bool apostrophe = c == '\'' && text.size() > 1 && base::IsCyrillicLetter(text[1]);
+    const bool letter = base::IsLetter(c) && written.size() < kMaxWordLetters;
+    if (!letter && !apostrophe && c != kStressMark) break;
+    written += c;
+    text.remove_prefix(1);
+  }
+  return RussianWord(written);
+}
+
+std::string_view TakeDigits(std::string_view& text) {
+  const std::string_view digits = text.substr(0, text.find_first_not_of("0123456789"));
+  text.remove_prefix(digits.size());
+  return digits;
+}
+
+// Marks, symbols and frame characters only part the words.
+std::vector<std::string> WordsOf(std::string_view clause) {
+  std::vector<std::string> words;
+  while (!clause.empty()) {
+    if (base::IsLetter(clause.front())) {
+      words.push_back(TakeWord(clause));
+    } else if (base::IsDigit(clause.front())) {
+      std::ranges::move(CardinalWords(TakeDigits(clause)), std::back_inserter(words));
+    } else {
+      clause.remove_prefix(1);
+    }
+  }
+  return words;
+}
+
+// A word without a mark is left to espeak-ng's dictionary.
+std::string InputOf(const std::string& word, bool alone) {
+  // A vowel by itself, as in the echo of a key, would be over too soon to be told from another.
+  if (alone && Contains(kVowels, word.front()) && base::TrimRight(word, "+").size() == 1) {
+    return "[[" + PhonemesOfWord(std::string{word.front(), kStressMark}) + ":]]";
+  }
+  if (Contains(word, kStressMark)) return "[[" + PhonemesOfWord(word) + "]]";
+  if (!alone && std::ranges::count(kParticles, word) > 0) {
+    return "[[" + std::string(PhonemeOfConsonant(word.front())) + "]]";
+  }
+  return base::ToUtf8(word);
+}
+
+void AppendClause(std::vector<Phrase>& phrases, std::string_view clause, char mark, Pause pause) {
+  const std::vector<std::string> words = WordsOf(clause);
+  std::string input;
+  for (const std::string& word : words) {
+    const std::string addition = InputOf(word, words.size() == 1);
+    if (!input.empty() && input.size() + addition.size() >= kMaxInputBytes) {
+      phrases.push_back({input + ','});
+      input.clear();
+    }
+    input += input.empty() ? addition : ' ' + addition;
+  }
+  if (!input.empty()) phrases.push_back({input + mark, pause});
+}
+
+}  // namespace
+
+std::vector<Phrase> PhrasesOf(std::string_view driver_text) {
+  // Every caller closes its text with a comma, which is no pause.
+  if (driver_text.ends_with(',')) driver_text.remove_suffix(1);
+  // The programs write a zero before a point both as a word and as a digit.
+  const std::string text = base::ReplaceAll(driver_text, "ноль 0."_cp, " 0.");
+
+  std::vector<Phrase> phrases;
+  std::string_view rest = text;
+  for (std::size_t end; (end = rest.find_first_of(kMarks)) != rest.npos;) {
+    const bool sentence = Contains(kSentenceMarks, rest[end]);
+    AppendClause(phrases, rest.substr(0, end), sentence ? rest[end] : ',',
+                 sentence ? Pause::kSentence : Pause::kComma);
+    rest.remove_prefix(end + 1);
+  }
+  AppendClause(phrases, rest, ',', Pause::kNone);
+  return phrases;
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#include "platform/host/audio/mixer.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::Each;
+using ::testing::ElementsAre;
+
+class MixerTest : public ::testing::Test {
+ protected:
+  std::vector<Sample> Next(std::size_t count) {
+    std::vector<Sample> samples(count);
+    mixer.Fill(samples);
+    return samples;
+  }
+  int PeriodsInTheNextSecond() {
+    const std::vector<Sample> samples = Next(kSampleRate);
+    int falls = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) falls += samples[i - 1] >= 0 && samples[i] < 0;
+    return falls;
+  }
+  Mixer::Utterance Begin() {
+    return mixer.BeginSpeech([this] { ++heard; });
+  }
+
+  Mixer mixer;
+  int heard = 0;
+  const std::vector<Sample> speech = {1, 2, 3};
+};
+
+TEST_F(MixerTest, AnUtteranceIsHeardOnceItIsBothCompleteAndPlayed) {
+  const auto utterance = Begin();
+  mixer.AddSpeech(utterance, speech);
+  EXPECT_THAT(Next(4), ElementsAre(1, 2, 3, 0));
+  mixer.AddSpeech(utterance, speech);
+  mixer.EndSpeech(utterance);
+  Next(2);
+  EXPECT_EQ(heard, 0);
+  Next(1);
+  Next(1);
+  EXPECT_EQ(heard, 1);
+}
+
+TEST_F(MixerTest, NothingOfACutUtteranceIsPlayedOrReported) {
+  const auto cut = Begin();
+  mixer.AddSpeech(cut, speech);
+  mixer.Hush();
+  Begin();
+  EXPECT_FALSE(mixer.AddSpeech(cut, speech));
+  mixer.EndSpeech(cut);
+  EXPECT_THAT(Next(3), Each(0));
+  EXPECT_EQ(heard, 0);
+}
+
+TEST_F(MixerTest, TonesHaveTheirPitchAndEndWhenTheyShould) {
+  mixer.Play({.hertz = 700, .duration = 500ms});
+  mixer.Hush();
+  EXPECT_EQ(PeriodsInTheNextSecond(), 350);
+  mixer.Hold(3, 440, kBeeperLevel);
+  EXPECT_EQ(PeriodsInTheNextSecond(), 440);
+  mixer.Hold(3, 0, kBeeperLevel);
+  EXPECT_THAT(Next(100), Each(0));
+}
+
+TEST_F(MixerTest, TooLoudASumIsClippedRatherThanWrapped) {
+  for (int channel = 0; channel < Loudspeaker::kToneChannels; ++channel) {
+    mixer.Hold(channel, 100, 255);
+  }
+  EXPECT_EQ(Next(10).back(), 32767);
+}
+
+}  // namespace
+}  // namespace platform
