@@ -1,0 +1,6 @@
+#include "batchtools/diskfit/diskfit.h"
+#include "platform/api/run_program.h"
+
+int main(int argc, char** argv) {
+  return platform::RunProgram(argc, argv, diskfit::Main, platform::Manner::kPlainCommand);
+}

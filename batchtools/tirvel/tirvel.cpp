@@ -1,0 +1,40 @@
+#include "batchtools/tirvel/tirvel.h"
+
+#include "base/code_page.h"
+#include "base/text_lines.h"
+#include "speech/phrases.h"
+
+namespace tirvel {
+namespace {
+
+std::string FileToShow(const std::vector<std::string>& arguments) {
+  return arguments.empty() ? std::string(platform::kProgramDir) + "List" : arguments.front();
+}
+
+// Gives the last line; nothing when the file cannot be read to its end.
+std::optional<std::string> Show(base::ByteSource& file, platform::Process& console) {
+  base::LineReader reader(file);
+  std::optional<std::string> last;
+  while (const auto line = reader.Next()) {
+    console.PrintLine(*line);
+    last = *line;
+  }
+  if (base::Failed(reader.Error())) return std::nullopt;
+  if (!last) console.PrintLine();
+  return last.value_or("");
+}
+
+}  // namespace
+
+int Main(const platform::Services& services) {
+  speech::Engine engine(services.speech, services.keyboard, services.sound, services.clock);
+  services.screen.Clear();
+  const platform::OpenFile file =
+      services.files.Open(FileToShow(services.process.Arguments()), platform::OpenMode::kRead);
+  const auto last_line = file ? Show(**file, services.process) : std::nullopt;
+  // A command that does not exist leaves no output file.
+  speech::SayPhrase(engine, last_line.value_or("Неве+рная кома+нда!"_cp));
+  return 0;
+}
+
+}  // namespace tirvel
