@@ -47,7 +47,9 @@ Input::Input(Engine& engine, platform::Keyboard& keyboard, platform::Mouse& mous
 std::optional<Key> Input::GetInput(const ButtonKeyTable& buttons) {
   AnnounceLocks(input_locks_);
   const std::optional<Key> mouse_key = mouse_.Poll(buttons, keyboard_.Flags());
-  if (const auto press = keyboard_.TakeKey()) return WithShiftCode(press->Meaning(), press->flags);
+  const auto press = keyboard_.TakeKey();
+  last_flags_ = press ? press->flags : keyboard_.Flags();
+  if (press) return WithShiftCode(press->Meaning(), press->flags);
   if (mouse_key || pending_keys_.empty()) return mouse_key;
   const Key pending = pending_keys_.front();
   pending_keys_.pop_front();

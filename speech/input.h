@@ -45,6 +45,9 @@ class Input {
   std::optional<platform::Key> WaitForKeyUntil(platform::Instant deadline,
                                                const ButtonKeyTable& buttons = kStandardButtons);
 
+  // The flags of the last input, whose modifiers may have been let go since.
+  platform::ShiftFlags LastFlags() const { return last_flags_; }
+
   // Only looks, at the keyboard alone, and gives its plain codes. It keeps its own memory of the
   // locks, so it announces a change that GetInput has announced already.
   std::optional<platform::Key> PollKey();
@@ -65,6 +68,7 @@ class Input {
   bool shift_codes_;
   platform::ShiftFlags input_locks_;
   platform::ShiftFlags poll_locks_;
+  platform::ShiftFlags last_flags_;
   std::deque<platform::Key> pending_keys_;
 };
 
