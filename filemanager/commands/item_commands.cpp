@@ -1,0 +1,171 @@
+#include "filemanager/commands/item_commands.h"
+
+#include "base/dos_path.h"
+#include "filemanager/batch/action_batches.h"
+#include "filemanager/batch/arguments.h"
+#include "filemanager/dialogs/input_dialog.h"
+#include "filemanager/dialogs/questions.h"
+#include "filemanager/lists/signals.h"
+#include "speech/numbers.h"
+
+namespace filemanager {
+namespace {
+
+using platform::DosError;
+
+constexpr auto kFieldLine = " :                          "_cp;
+
+}  // namespace
+
+Outcome ItemCommands::MakeDirectory() {
+  const InputAnswer answer = InputDialog(console_,
+                                         {.title = " Какой подкаталог создать?   "_cp,
+                                          .prompt = "Введите имя нового подкаталога.      "_cp,
+                                          .field_line = kFieldLine,
+                                          .first_column = 20,
+                                          .last_column = 23},
+                                         state_.NewDirHistory);
+  if (!answer.Accepted()) return Stay{};
+  if (Failed(files_.MakeDirectory(answer.text))) {
+    console_.voice.SayMessage("Невозмо+жно созда+ть подкатало+г "_cp + answer.text);
+    return Stay{};
+  }
+  console_.voice.SayMessage("со+здан подкатало+г "_cp + answer.text);
+  state_.DirName = ShownName(answer.text) + '\\';
+  state_.StateCode = kAnnounceName;
+  return ReadAgain{};
+}
+
+Outcome ItemCommands::Rename() {
+  if (!state_.DirsActive) return RenameFile();
+  const auto name = panels_.Subdirectory();
+  return name ? RenameDirectory(*name) : RefuseLine();
+}
+
+Outcome ItemCommands::RenameDirectory(const std::string& name) {
+  const std::string new_name = AskNewName(" Введите новое имя подкаталога "_cp + name + " ");
+  if (new_name.empty()) return Stay{};
+  if (!IsPlainName(new_name)) {
+    console_.voice.SayMessage(kBadPathWords);
+    return Stay{};
+  }
+  state_.DirName = new_name + '\\';
+  return RenameDirectoryBatch(name, new_name, CurrentPlaces(files_));
+}
+
+Outcome ItemCommands::RenameFile() {
+  const std::string new_name = AskNewName(" Введите новое имя файла "_cp + state_.FileName + " ");
+  if (new_name.empty()) return Stay{};
+  // On the mask line the text may be a subdirectory's name.
+  if (!files_.IsFile(state_.FileName) || Failed(files_.Rename(state_.FileName, new_name))) {
+    console_.voice.SayMessage("Невозмо+жно Переименова+ть файл "_cp + state_.FileName);
+    return Stay{};
+  }
+  state_.FileName = ShownName(new_name).substr(0, kMaxFileNameLength);
+  state_.StateCode = kAnnounceName;
+  return ReadAgain{};
+}
+
+std::string ItemCommands::AskNewName(std::string prompt) {
+  const InputQuestion question{.title = " Как переименовать? "_cp,
+                               .prompt = std::move(prompt),
+                               .field_line = kFieldLine,
+                               .last_column = 33};
+  return InputDialog(console_, question, state_.RenameHistory).text;
+}
+
+std::string ItemCommands::ShownName(const std::string& name) {
+  const auto entry = files_.Find(name);
+  return entry && base::DirectoryOf(name).empty() ? entry->name : name;
+}
+
+Outcome ItemCommands::Delete() {
+  if (!state_.DirsActive) return DeleteFile();
+  const auto name = panels_.Subdirectory();
+  return name ? DeleteDirectory(*name) : RefuseLine();
+}
+
+Outcome ItemCommands::DeleteDirectory(const std::string& name) {
+  const auto confirm = [this] {
+    return ConfirmDeletion(" Подтвердите удаление подкаталога "_cp + state_.DirName,
+                           "подкаталог "_cp + state_.DirName);
+  };
+  if (!confirm()) return Stay{};
+  const DosError error = files_.RemoveDirectory(name);
+  if (!Failed(error)) return Deleted();
+  if (error != DosError::kAccessDenied) {
+    console_.voice.SayMessage("Удали+ть катало+г "_cp + state_.DirName + " невозможно."_cp);
+    return Stay{};
+  }
+  console_.voice.SayMessage("Катало+г не пуст!"_cp);
+  if (!confirm()) return Stay{};
+  return DeleteTreeBatch(name);
+}
+
+Outcome ItemCommands::DeleteFile() {
+  const std::string& name = state_.FileName;
+  if (!ConfirmDeletion(" Подтвердите удаление файла "_cp + name, "файл "_cp + name)) return Stay{};
+  const DosError error = EraseFile(name);
+  if (!Failed(error)) return Deleted();
+  console_.voice.SayMessage("Файл "_cp + name + "удали+ть невозмо+жно. оши+бка  "_cp);
+  SayNumber(console_.voice, static_cast<int>(error));
+  return Stay{};
+}
+
+bool ItemCommands::ConfirmDeletion(std::string_view title, std::string_view item) {
+  return YesNoDialog(console_, {.title = std::string(title),
+                                .prompt = "Вы уверены,что хотите удалить"_cp,
+                                .answer_line = std::string(item) + "? "});
+}
+
+Outcome ItemCommands::Deleted() {
+  console_.voice.SayMessage("Есть"_cp);
+  return ReadAgain{};
+}
+
+Outcome ItemCommands::RefuseLine() {
+  console_.voice.PlayTone(kNoItemTone);
+  console_.voice.SayMessage(kEdgeWord);
+  return Stay{};
+}
+
+// Only what opens as one file is deleted, never a pattern or a directory.
+DosError ItemCommands::EraseFile(std::string_view path) {
+  if (const auto file = files_.Open(path, platform::OpenMode::kRead); !file) return file.Error();
+  return files_.Delete(path);
+}
+
+Outcome ItemCommands::DeleteMarked() {
+  if (!ConfirmDeletionOfMarked()) {
+    console_.voice.SayMessage(" и нена+до!"_cp);
+    return Stay{};
+  }
+  std::vector<std::string> trees;
+  for (const std::string& path : marks_.Paths()) {
+    if (IsDirectoryMark(path)) trees.push_back(path);
+    if (IsDirectoryMark(path) || !Failed(EraseFile(path))) marks_.RemoveMark(path);
+  }
+  if (const int failed = marks_.Count()) {
+    SayCount(console_.voice, failed, R"(м \фа+йл\\а\ов\ удали+ть не удало+сь.)"_cp);
+  }
+  if (!trees.empty()) return DeleteMarkedTreesBatch(trees);
+  console_.voice.SayMessage("Гото+во!"_cp);
+  return ReadAgain{};
+}
+
+bool ItemCommands::ConfirmDeletionOfMarked() {
+  speech::Engine& voice = console_.voice;
+  const int files = marks_.FileCount();
+  const int directories = marks_.DirectoryCount();
+  std::string text = "Подтвердите удаление "_cp;
+  if (files > 0) text += SayCountGenitive(voice, files, R"(м молчи \фа+йл\а\ов)"_cp);
+  if (files > 0 && directories > 0) text += " и "_cp;
+  if (directories > 0) {
+    text += SayCountGenitive(voice, directories, R"(м молчи \подкатало+г\а\ов)"_cp);
+  }
+  voice.SayMessage(text);
+  return YesNoDialog(console_, {.prompt = "Подтвердите,что Вы хотите удалить "_cp,
+                                .answer_line = "все помеченые файлы и подкаталоги.  "_cp});
+}
+
+}  // namespace filemanager

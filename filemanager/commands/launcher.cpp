@@ -1,0 +1,61 @@
+#include "filemanager/commands/launcher.h"
+
+#include <tuple>
+
+#include "filemanager/batch/action_batches.h"
+#include "filemanager/dialogs/input_dialog.h"
+#include "filemanager/state/program_files.h"
+
+namespace filemanager {
+namespace {
+
+constexpr auto kFieldLine = "    :                            "_cp;
+
+}  // namespace
+
+Outcome Launcher::RunCapturedCommand() {
+  const std::string command = AskCommand();
+  if (command.empty()) return Stay{};
+  DeleteOutput();
+  return CapturedCommandBatch(command);
+}
+
+Outcome Launcher::RunCommand() {
+  const std::string command = AskCommand();
+  if (command.empty()) return Stay{};
+  // The last output is out of date; the command can run even if it stays.
+  std::ignore = files_.Save(InProgramDir(kOutputFile), "");
+  return CommandBatch(command);
+}
+
+Outcome Launcher::ViewOutput() { return ViewOutputBatch(CurrentPlaces(files_)); }
+
+Outcome Launcher::RunUserBatch(int number) {
+  DeleteOutput();
+  return UserBatch(number, state_.FileName, CurrentPlaces(files_));
+}
+
+Outcome Launcher::EditFile() {
+  return EditBatch(panels_.Listing().lines.CursorText(), CurrentPlaces(files_));
+}
+
+Outcome Launcher::EditNamedFile() {
+  const InputQuestion question{.title = "Какой файл? "_cp,
+                               .prompt = "  Введите имя редактируемого файла."_cp,
+                               .field_line = kFieldLine};
+  const std::string name = InputDialog(console_, question, state_.EditHistory).text;
+  if (name.empty()) return Stay{};
+  return EditNamedBatch(name);
+}
+
+std::string Launcher::AskCommand() {
+  const InputQuestion question{.title = "команда? "_cp,
+                               .prompt = "Введите команду MS DOS.       "_cp,
+                               .field_line = kFieldLine};
+  return InputDialog(console_, question, state_.CommandHistory).text;
+}
+
+// A command that is not found leaves no output, which is how its failure is told.
+void Launcher::DeleteOutput() { std::ignore = files_.Delete(InProgramDir(kOutputFile)); }
+
+}  // namespace filemanager

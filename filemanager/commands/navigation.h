@@ -1,0 +1,37 @@
+// The commands that change what the panels show: the directory, the drive and the mask.
+#pragma once
+
+#include <string_view>
+
+#include "filemanager/commands/outcome.h"
+#include "filemanager/panels/panels.h"
+
+namespace filemanager {
+
+class Navigation {
+ public:
+  Navigation(const Console& console, platform::Files& files, ManagerState& state, Panels& panels)
+      : console_(console), files_(files), state_(state), panels_(panels) {}
+
+  // A subdirectory leads down, the header above them up, and the mask to its dialog.
+  Outcome FollowCursorLine();
+  // To the parent, or with Shift held to the root.
+  Outcome GoUp();
+  Outcome AskDirectory();
+  Outcome ChangeDrive(char drive);
+  Outcome AskPanelMask();
+
+ private:
+  // Goes to the directory that holds `directory`, with the cursor on it.
+  Outcome GoToParent(std::string_view directory);
+  // Asks for the next reading to begin at the top and to be announced.
+  Outcome Arrive(int announcement);
+  void Follow(std::string_view path, std::string_view failure_message);
+
+  Console console_;
+  platform::Files& files_;
+  ManagerState& state_;
+  Panels& panels_;
+};
+
+}  // namespace filemanager

@@ -1,0 +1,131 @@
+#include "filemanager/commands/transfers.h"
+
+#include "base/dos_path.h"
+#include "base/text.h"
+#include "base/text_lines.h"
+#include "filemanager/batch/arguments.h"
+#include "filemanager/dialogs/input_dialog.h"
+#include "filemanager/dialogs/questions.h"
+#include "filemanager/state/program_files.h"
+
+namespace filemanager {
+namespace {
+
+using platform::DosError;
+
+struct VolumeSize {
+  std::string_view item;
+  std::string_view option;
+};
+
+constexpr VolumeSize kVolumeSizes[] = {
+    {"НЕОГРАНИЧЕНЫЙ"_cp, ""}, {"1440", "-v1440"}, {"1200", "-v1200"},
+    {"720", "-v720 "},        {"360", "-v360 "},  {"50", "-v50 "},
+};
+
+}  // namespace
+
+Outcome Transfers::TransferMarked(Transfer transfer) {
+  const bool copy = transfer == Transfer::kCopy;
+  const Question question{
+      .title = copy ? "Копировать?"_cp : "Переместить?"_cp,
+      .prompt = copy ? "Вы хотите скопировать   "_cp : "Вы хотите переместить   "_cp,
+      .answer_line = " помеченые файлы в текущий каталог?  "_cp};
+  if (!YesNoDialog(console_, question)) return Stay{};
+
+  std::vector<std::string> items;
+  for (const std::string& mark : marks_.Paths()) {
+    if (!IsDirectoryMark(mark) || MakeTarget(mark)) items.push_back(mark);
+  }
+  return TransferBatch(transfer, items, CurrentPlaces(files_));
+}
+
+bool Transfers::MakeTarget(std::string_view directory_mark) {
+  const std::string target = base::JoinPath(state_.CurrentDir, PathTail(directory_mark));
+  if (!Failed(files_.MakeDirectory(target))) return true;
+  console_.voice.SayMessage("Невозмо+жно созда+ть катало+г "_cp + target);
+  return false;
+}
+
+Outcome Transfers::Pack(Transfer transfer) {
+  std::optional<Packing> packing = AskArchive(transfer);
+  if (!packing) return Stay{};
+  if (!base::Contains(packing->archive, '.')) packing->archive += '.';
+  packing->has_files = marks_.FileCount() > 0;
+  packing->has_directories = marks_.DirectoryCount() > 0;
+  // With an older list left in its place the archiver would take the wrong files.
+  if (const DosError error = WriteArchiverLists(); Failed(error)) return WriteFailure{error};
+  return PackBatch(*packing, CurrentPlaces(files_));
+}
+
+std::optional<Packing> Transfers::AskArchive(Transfer transfer) {
+  const InputQuestion question{.title = transfer == Transfer::kCopy
+                                            ? " В какой архив?   "_cp
+                                            : " Переместить в какой архив?   "_cp,
+                               .prompt = "Введите имя архивного файла,        "_cp,
+                               .field_line = "        :                          "};
+  const InputAnswer answer = InputDialog(console_, question, state_.ArchiveHistory);
+  const bool typed = !answer.text.empty();
+  if (!answer.Accepted() || (!typed && !OfferCursorFile(transfer))) return std::nullopt;
+
+  const std::string name(typed ? answer.text : base::TrimRight(state_.FileName));
+  if (!IsPlainName(name)) {
+    console_.voice.SayMessage(kBadPathWords);
+    return std::nullopt;
+  }
+  const std::optional<std::string> size_option = typed ? VolumeSizeMenu() : "";
+  if (!size_option) return std::nullopt;
+  return Packing{.transfer = transfer, .archive = name, .size_option = *size_option};
+}
+
+bool Transfers::OfferCursorFile(Transfer transfer) {
+  return YesNoDialog(console_, {.title = "Архив "_cp + state_.FileName + " ? ",
+                                .prompt = transfer == Transfer::kCopy
+                                              ? "Вы хотите занести помеченые файлы  "_cp
+                                              : "Вы хотите переместить помеченые файлы  "_cp,
+                                .answer_line = "в архив "_cp + state_.FileName + " ? "});
+}
+
+std::optional<std::string> Transfers::VolumeSizeMenu() {
+  Menu menu{
+      .title = " РАЗМЕР "_cp,
+      .height = 6,
+      .help = {" Выберите максимально допустимый "_cp, "размер архивных файлов (в килобайтах),"_cp,
+               "передвигаясь курсором по вертикали."_cp, "Enter - выбрать размер, "_cp,
+               "Esc - отказ от архивации, "_cp}};
+  for (const VolumeSize& size : kVolumeSizes) menu.items.push_back(size.item);
+  if (!menus_.Choose(menu, state_.SizeMenuLine)) return std::nullopt;
+  return std::string(kVolumeSizes[state_.SizeMenuLine - 1].option);
+}
+
+DosError Transfers::WriteArchiverLists() {
+  std::vector<std::string> files;
+  std::vector<std::string> patterns;
+  for (const std::string& mark : marks_.Paths()) {
+    IsDirectoryMark(mark) ? patterns.push_back(mark + state_.Mask) : files.push_back(mark);
+  }
+  const DosError error = files_.Save(InProgramDir(kFileListFile), base::JoinLines(files));
+  if (Failed(error)) return error;
+  return files_.Save(InProgramDir(kDirectoryListFile), base::JoinLines(patterns));
+}
+
+Outcome Transfers::Unpack() {
+  const Question whether{.title = "Разархивировать?"_cp,
+                         .prompt = "Вы хотите разархивировать содержимое помеченых  "_cp,
+                         .answer_line = " архивных файлов в текущий каталог?  "_cp};
+  const Question subdirectories{
+      .title = marks_.Count() == 1 ? "Создать подкаталог?"_cp : "Создавать подкаталоги?"_cp,
+      .prompt = "Нужно ли для размещения содержимого  "_cp,
+      .answer_line = " архивов создавать одноимённые подкаталоги?  "_cp};
+  const Question paths{.title = "Сохранять пути? "_cp,
+                       .prompt = "Нужно ли сохранить прежние пути   "_cp,
+                       .answer_line = " содержимого архивных файлов?  "_cp};
+
+  if (!YesNoDialog(console_, whether)) return Stay{};
+  const Unpacking unpacking{.into_subdirectories = YesNoDialog(console_, subdirectories),
+                            .keep_paths = YesNoDialog(console_, paths),
+                            .mask = state_.Mask};
+  return UnpackBatch(unpacking, marks_.Paths(), CurrentPlaces(files_));
+}
+
+}  // namespace filemanager

@@ -1,0 +1,136 @@
+#include "filemanager/panels/panels.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/code_page.h"
+#include "base/dos_path.h"
+#include "base/text.h"
+#include "filemanager/dialogs/questions.h"
+
+namespace filemanager {
+namespace {
+
+constexpr int kPanelWidth = 30;
+constexpr int kPanelHeight = 8;
+constexpr int kPanelsBytes = kFilesPanelCapacity.Bytes() + kDirsPanelCapacity.Bytes();
+
+// A name may hold "!", and "?" belongs to a mask. The dot still sets the extension apart.
+constexpr std::string_view kNameBreaks{"\0\"(),./;[\\]{|}", 14};
+
+// False when there is no memory for it.
+bool SortPanelLines(LineBuffer& panel, int free_memory) {
+  if (panel.LineCount() < kFirstItemLine) return true;
+  if ((panel.LineCount() + 15) * 36 > free_memory) return false;
+  panel.SortFrom(kFirstItemLine);
+  return true;
+}
+
+void PlaceCursor(LineBuffer& panel, std::string_view name, int line) {
+  panel.CursorLine =
+      panel.FindBufferLine(base::TrimRight(name)).value_or(std::min(line, panel.LineCount()));
+}
+
+}  // namespace
+
+Panels::Panels(const Console& console, platform::Files& files, ManagerState& state,
+               const MarkList& marks)
+    : console_(console),
+      files_(files),
+      state_(state),
+      marks_(marks),
+      dirs_window_(PlainWindow(8, kPanelWidth, kPanelHeight)),
+      files_window_(PlainWindow(42, kPanelWidth, kPanelHeight)) {}
+
+bool Panels::Read(int free_memory) {
+  if (!HasRoom(free_memory)) return false;
+  console_.windows.OpenWindow(files_window_);
+  console_.windows.OpenWindow(dirs_window_);
+  state_.CurrentDir = CurrentDirOf(files_);
+  const bool sorted = Fill(free_memory - kPanelsBytes);
+  PlaceCursors();
+  RestorePanelMarks();
+  if (!sorted) MessageWindow(console_, "Сортировка невозможна!"_cp);
+  Announce();
+  return true;
+}
+
+bool Panels::HasRoom(int free_memory) {
+  if (free_memory > kPanelsBytes) return true;
+  MessageWindow(console_, free_memory > kFilesPanelCapacity.Bytes()
+                              ? "Нет памяти для списка каталогов"_cp
+                              : "Нет памяти для списка файлов"_cp);
+  return false;
+}
+
+bool Panels::Fill(int sort_memory) {
+  const auto found = files_.Search(kAllFilesMask).ValueOr({});
+  dirs_ = ScanSubdirectories(state_.CurrentDir, found);
+  subdirectory_count_ = dirs_.LineCount() - 1;
+  listing_ = ScanFiles(state_.Mask, found);
+  const bool dirs_sorted = SortPanelLines(dirs_, sort_memory);
+  return SortPanelLines(listing_.lines, sort_memory) && dirs_sorted;
+}
+
+void Panels::PlaceCursors() {
+  PlaceCursor(dirs_, state_.DirName, state_.DirsLine);
+  PlaceCursor(listing_.lines, state_.FileName, state_.FilesLine);
+  if (subdirectory_count_ == 0) {
+    dirs_.AddBufferLine("Нет подкаталогов!"_cp);
+    state_.DirsActive = false;
+  }
+  if (FileCount() == 0) state_.DirsActive = true;
+  NoteCursors();
+}
+
+void Panels::NoteCursors() {
+  state_.DirsLine = dirs_.CursorLine;
+  state_.DirName = dirs_.CursorText();
+  state_.FilesLine = listing_.lines.CursorLine;
+  state_.FileName = listing_.lines.CursorText().substr(0, kMaxFileNameLength);
+}
+
+void Panels::Announce() {
+  const int request = std::exchange(state_.StateCode, kAnnounced);
+  if (request != kAnnounceName && request != kAnnouncePath) return;
+  console_.voice.SayMessage("Катало+г"_cp);
+  // The header is about to be spoken, and it is the path.
+  if (state_.DirsActive && state_.DirsLine == 1) return;
+  const bool whole = request == kAnnouncePath || state_.CurrentDir.ends_with(':');
+  console_.voice.SayMessage(whole ? state_.CurrentDir : base::FileNameOf(state_.CurrentDir));
+}
+
+void Panels::RestorePanelMarks() {
+  for (LineBuffer* panel : {&dirs_, &listing_.lines}) {
+    for (int line = kFirstItemLine; line <= panel->LineCount(); ++line) {
+      const std::optional<std::string> path = PathOf(*panel, line);
+      if (path && marks_.Has(*path)) panel->SetMarked(line, true);
+    }
+    View(*panel).Show();
+  }
+}
+
+void Panels::ClearPanelMarks() {
+  for (LineBuffer* panel : {&dirs_, &listing_.lines}) {
+    panel->MarkAll(false);
+    View(*panel).Show();
+  }
+}
+
+std::optional<std::string> Panels::Subdirectory() const {
+  if (!PathOf(dirs_, dirs_.CursorLine)) return std::nullopt;
+  return std::string(base::TrimRight(dirs_.CursorText(), "\\ "));
+}
+
+std::optional<std::string> Panels::PathOf(const LineBuffer& panel, int line) const {
+  if (&panel == &dirs_ && (line == 1 || subdirectory_count_ == 0)) return std::nullopt;
+  return base::JoinPath(state_.CurrentDir, base::TrimRight(panel.GetBufferLine(line)));
+}
+
+ListView Panels::ActiveView() { return View(Active()); }
+
+ListView Panels::View(LineBuffer& panel) {
+  return {console_, panel, &panel == &dirs_ ? dirs_window_ : files_window_, kNameBreaks};
+}
+
+}  // namespace filemanager

@@ -1,0 +1,65 @@
+// The current directory as two lists side by side: its subdirectories and its files. One of them
+// is active. Their cursors are kept in the ManagerState, and their marks are a view of the
+// MarkList; both are put back at every reading.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "filemanager/lists/console.h"
+#include "filemanager/lists/list_view.h"
+#include "filemanager/panels/directory_scan.h"
+#include "filemanager/state/manager_state.h"
+#include "filemanager/state/mark_list.h"
+#include "platform/api/files.h"
+
+namespace filemanager {
+
+class Panels {
+ public:
+  Panels(const Console& console, platform::Files& files, ManagerState& state,
+         const MarkList& marks);
+
+  // Reads the current directory, shows it, and announces it if StateCode asks for that. False when
+  // the panels do not fit into `free_memory` bytes.
+  bool Read(int free_memory);
+
+  ListView ActiveView();
+  // Copies the cursors into the state, after a key has moved one.
+  void NoteCursors();
+
+  LineBuffer& Active() { return state_.DirsActive ? dirs_ : listing_.lines; }
+  const FileListing& Listing() const { return listing_; }
+  int FileCount() const { return listing_.lines.LineCount() - 1; }
+  int SubdirectoryCount() const { return subdirectory_count_; }
+  // The name under the cursor of the subdirectory panel, if it is a subdirectory's.
+  std::optional<std::string> Subdirectory() const;
+
+  // The mark of a line of the active panel; nothing for a line that names no item. The mask counts
+  // as one: it stands for the files that it matches.
+  std::optional<std::string> PathOf(int line) { return PathOf(Active(), line); }
+  // Marks the lines that are in the list, in both panels.
+  void RestorePanelMarks();
+  void ClearPanelMarks();
+
+ private:
+  bool HasRoom(int free_memory);
+  bool Fill(int sort_memory);
+  void PlaceCursors();
+  void Announce();
+  std::optional<std::string> PathOf(const LineBuffer& panel, int line) const;
+  ListView View(LineBuffer& panel);
+
+  Console console_;
+  platform::Files& files_;
+  ManagerState& state_;
+  const MarkList& marks_;
+
+  LineBuffer dirs_{ListMode::kChoice};
+  int subdirectory_count_ = 0;
+  FileListing listing_;
+  ListWindow dirs_window_;
+  ListWindow files_window_;
+};
+
+}  // namespace filemanager
