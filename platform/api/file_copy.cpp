@@ -16,12 +16,12 @@ DosError CopyBytes(base::ByteSource& from, base::ByteSink& to,
   }
 }
 
-DosError CopyFile(Files& files, std::string_view from, std::string_view to,
+DosError CopyFile(Files& files, std::string_view from, std::string_view to, const FileStamp& stamp,
                   const BetweenBlocks& between_blocks) {
   if (files.SameFile(from, to)) return DosError::kAccessDenied;
   const OpenFile source = files.Open(from, OpenMode::kRead);
   if (!source) return source.Error();
-  const OpenFile target = files.Replace(to);
+  const OpenFile target = files.ReplaceStamped(to, stamp);
   if (!target) return target.Error();
   const DosError error = CopyBytes(**source, **target, between_blocks);
   return Failed(error) ? error : (*target)->Close();

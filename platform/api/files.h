@@ -44,6 +44,13 @@ enum class OpenMode {
   kAppend,     // Created when missing.
 };
 
+// What a copy keeps of a file besides its name and content.
+struct FileStamp {
+  std::int64_t modified_seconds = 0;  // Since 1970.
+  std::int32_t modified_nanoseconds = 0;
+  std::uint16_t permissions = 0;  // The nine Linux bits.
+};
+
 struct DirEntry {
   static constexpr std::uint8_t kReadOnly = 0x01;
   static constexpr std::uint8_t kHidden = 0x02;  // The Linux name begins with a dot.
@@ -59,6 +66,7 @@ struct DirEntry {
   std::int64_t size = 0;
   bool is_link = false;    // A symbolic link; the rest describes what it points to.
   std::string linux_name;  // As it is on the disk; empty for ".", ".." and a root.
+  FileStamp stamp;
 };
 
 // A name for use in a path that means exactly this Linux name, whatever its characters and its
@@ -103,6 +111,17 @@ class Files {
   // With drive and directory, without "." and "..", and upper-cased; but a name that is not 8.3
   // keeps its case. The file need not exist.
   virtual std::string FullPath(std::string_view path) const = 0;
+
+  // For the programs that copy, move and archive whole trees.
+  // As Replace, but the new file has this stamp from the start.
+  virtual OpenFile ReplaceStamped(std::string_view path, const FileStamp& stamp) = 0;
+  virtual DosError SetStamp(std::string_view path, const FileStamp& stamp) = 0;
+  virtual DosError DeleteEvenReadOnly(std::string_view path) = 0;
+  // The text of a symbolic link is Linux bytes, and is only ever carried from one to another.
+  virtual Result<std::string> ReadLink(std::string_view path) = 0;
+  virtual DosError MakeLink(std::string_view path, std::string_view link_text) = 0;
+  // Whether `path` is the directory or lies in it, whatever drives and links lead to the two.
+  virtual bool Encloses(std::string_view directory, std::string_view path) = 0;
 
   // The letters of the drives that exist, in order.
   virtual std::string Drives() const = 0;

@@ -84,6 +84,31 @@ DosError FaultyFiles::RemoveDirectory(std::string_view path) {
   return Failed(error) ? error : sound_.RemoveDirectory(path);
 }
 
+OpenFile FaultyFiles::ReplaceStamped(std::string_view path, const FileStamp& stamp) {
+  const DosError error = Check(FileOperation::kCreate, path);
+  return Failed(error) ? error : Watched(sound_.ReplaceStamped(path, stamp), path);
+}
+
+DosError FaultyFiles::SetStamp(std::string_view path, const FileStamp& stamp) {
+  const DosError error = Check(FileOperation::kWrite, path);
+  return Failed(error) ? error : sound_.SetStamp(path, stamp);
+}
+
+DosError FaultyFiles::DeleteEvenReadOnly(std::string_view path) {
+  const DosError error = Check(FileOperation::kDelete, path);
+  return Failed(error) ? error : sound_.DeleteEvenReadOnly(path);
+}
+
+Result<std::string> FaultyFiles::ReadLink(std::string_view path) {
+  const DosError error = Check(FileOperation::kRead, path);
+  return Failed(error) ? error : sound_.ReadLink(path);
+}
+
+DosError FaultyFiles::MakeLink(std::string_view path, std::string_view link_text) {
+  const DosError error = Check(FileOperation::kCreate, path);
+  return Failed(error) ? error : sound_.MakeLink(path, link_text);
+}
+
 Result<DiskSpace> FaultyFiles::Space(char drive) {
   Result<DiskSpace> space = sound_.Space(drive);
   if (space && free_space_) space->free_bytes = *free_space_;

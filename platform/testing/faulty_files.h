@@ -45,6 +45,11 @@ class FaultyFiles final : public Files {
   DosError Rename(std::string_view from, std::string_view to) override;
   DosError MakeDirectory(std::string_view path) override;
   DosError RemoveDirectory(std::string_view path) override;
+  OpenFile ReplaceStamped(std::string_view path, const FileStamp& stamp) override;
+  DosError SetStamp(std::string_view path, const FileStamp& stamp) override;
+  DosError DeleteEvenReadOnly(std::string_view path) override;
+  Result<std::string> ReadLink(std::string_view path) override;
+  DosError MakeLink(std::string_view path, std::string_view link_text) override;
   Result<DiskSpace> Space(char drive) override;
 
   Result<std::vector<DirEntry>> Search(std::string_view pattern) override {
@@ -53,6 +58,9 @@ class FaultyFiles final : public Files {
   Result<DirEntry> Find(std::string_view path) override { return sound_.Find(path); }
   bool SameFile(std::string_view one, std::string_view other) override {
     return sound_.SameFile(one, other);
+  }
+  bool Encloses(std::string_view directory, std::string_view path) override {
+    return sound_.Encloses(directory, path);
   }
   std::string FullPath(std::string_view path) const override { return sound_.FullPath(path); }
   std::string Drives() const override { return sound_.Drives(); }

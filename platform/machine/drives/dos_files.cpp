@@ -57,7 +57,7 @@ OpenFile DosFiles::Replace(std::string_view path, std::string_view backup_path) 
   if (DeviceIn(path)) return Open(path, OpenMode::kCreate);
   const Result<Place> place = Locate(path);
   if (!place) return place.Error();
-  if (backup_path.empty()) return OpenReplacement(place->linux_path, {});
+  if (backup_path.empty()) return OpenReplacement(place->linux_path);
   const Result<Place> backup = Locate(backup_path);
   if (!backup) return backup.Error();
   if (const DosError error = CheckWritable(backup->linux_path); Failed(error)) return error;
@@ -158,6 +158,50 @@ std::string DosFiles::FullPath(std::string_view path) const {
     if (IsShortName(name) || base::HasWildcards(name)) name = base::UpperLetters(name);
   }
   return full.Text();
+}
+
+OpenFile DosFiles::ReplaceStamped(std::string_view path, const FileStamp& stamp) {
+  if (DeviceIn(path)) return Open(path, OpenMode::kCreate);
+  const Result<Place> place = Locate(path);
+  if (!place) return place.Error();
+  return OpenReplacement(place->linux_path, {}, stamp);
+}
+
+DosError DosFiles::SetStamp(std::string_view path, const FileStamp& stamp) {
+  const Result<Place> place = Locate(path);
+  return place ? ApplyStamp(place->linux_path, stamp) : place.Error();
+}
+
+DosError DosFiles::DeleteEvenReadOnly(std::string_view path) {
+  const Result<Place> place = Locate(path);
+  return place ? Outcome(unlink(place->linux_path.c_str())) : place.Error();
+}
+
+Result<std::string> DosFiles::ReadLink(std::string_view path) {
+  const Result<Place> place = Locate(path);
+  if (!place) return place.Error();
+  std::error_code error;
+  const fs::path text = fs::read_symlink(place->linux_path, error);
+  if (error) return DosError::kAccessDenied;
+  return text.native();
+}
+
+DosError DosFiles::MakeLink(std::string_view path, std::string_view link_text) {
+  const Result<Place> place = Locate(path);
+  if (!place) return place.Error();
+  return Outcome(symlink(std::string(link_text).c_str(), place->linux_path.c_str()));
+}
+
+bool DosFiles::Encloses(std::string_view directory, std::string_view path) {
+  const Result<Place> outer = Locate(directory);
+  const Result<Place> inner = Locate(path);
+  if (!outer || !inner) return false;
+  std::error_code ignored;
+  for (fs::path step = fs::weakly_canonical(inner->linux_path, ignored);;
+       step = step.parent_path()) {
+    if (fs::equivalent(step, outer->linux_path, ignored)) return true;
+    if (!step.has_relative_path()) return false;
+  }
 }
 
 std::string DosFiles::Drives() const {

@@ -41,6 +41,12 @@ class DosFiles final : public Files {
   Result<DirEntry> Find(std::string_view path) override;
   bool SameFile(std::string_view one, std::string_view other) override;
   std::string FullPath(std::string_view path) const override;
+  OpenFile ReplaceStamped(std::string_view path, const FileStamp& stamp) override;
+  DosError SetStamp(std::string_view path, const FileStamp& stamp) override;
+  DosError DeleteEvenReadOnly(std::string_view path) override;
+  Result<std::string> ReadLink(std::string_view path) override;
+  DosError MakeLink(std::string_view path, std::string_view link_text) override;
+  bool Encloses(std::string_view directory, std::string_view path) override;
   std::string Drives() const override;
   char CurrentDrive() const override;
   Result<std::string> CurrentDirectoryOf(char drive) const override;

@@ -50,6 +50,8 @@ std::optional<DirEntry> DescribeAt(int directory, const char* path, std::string 
   }
   if (entry.linux_name.starts_with('.')) entry.attributes |= DirEntry::kHidden;
   entry.packed_time = PackedLocalTime(status.st_mtime);
+  entry.stamp = {status.st_mtim.tv_sec, static_cast<std::int32_t>(status.st_mtim.tv_nsec),
+                 static_cast<std::uint16_t>(status.st_mode & ACCESSPERMS)};
   return entry;
 }
 

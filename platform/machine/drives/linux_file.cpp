@@ -57,6 +57,16 @@ DosError RenameWithoutReplacing(const std::filesystem::path& from,
   return Outcome(rename(from.c_str(), to.c_str()));
 }
 
+DosError ApplyStamp(const std::filesystem::path& path, const FileStamp& stamp) {
+  const auto done = [](int result) { return result == 0 || errno == EPERM || errno == ENOTSUP; };
+  const timespec times[] = {{.tv_nsec = UTIME_OMIT},
+                            {stamp.modified_seconds, stamp.modified_nanoseconds}};
+  return done(utimensat(AT_FDCWD, path.c_str(), times, 0)) &&
+                 done(chmod(path.c_str(), stamp.permissions & ACCESSPERMS))
+             ? DosError::kNone
+             : LastError();
+}
+
 bool Descriptor::Close() { return number_ < 0 || close(std::exchange(number_, -1)) == 0; }
 
 OpenFile LinuxFile::Open(const std::filesystem::path& path, OpenMode mode) {

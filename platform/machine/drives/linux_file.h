@@ -22,6 +22,9 @@ DosError CheckWritable(const std::filesystem::path& path);
 
 DosError RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// What a file system cannot hold, as FAT cannot hold permissions, is left out without an error.
+DosError ApplyStamp(const std::filesystem::path& path, const FileStamp& stamp);
+
 class Descriptor {
  public:
   explicit Descriptor(int number) : number_(number) {}

@@ -47,11 +47,13 @@ void SyncDirectory(const fs::path& path) {
 
 class ReplacementFile final : public LinuxFile {
  public:
-  ReplacementFile(Descriptor descriptor, fs::path temporary, fs::path target, fs::path backup)
+  ReplacementFile(Descriptor descriptor, fs::path temporary, fs::path target, fs::path backup,
+                  std::optional<FileStamp> stamp)
       : LinuxFile(std::move(descriptor)),
         temporary_(std::move(temporary)),
         target_(std::move(target)),
-        backup_(std::move(backup)) {}
+        backup_(std::move(backup)),
+        stamp_(stamp) {}
 
   ~ReplacementFile() override {
     if (!outcome_) unlink(temporary_.c_str());
@@ -67,7 +69,8 @@ class ReplacementFile final : public LinuxFile {
 
  private:
   DosError PutInPlace() {
-    DosError error = Sync();
+    DosError error = stamp_ ? ApplyStamp(temporary_, *stamp_) : DosError::kNone;
+    if (!Failed(error)) error = Sync();
     if (!Failed(error)) error = LinuxFile::Close();
     if (!Failed(error) && !backup_.empty()) error = KeepAs(target_, backup_);
     if (!Failed(error)) error = Outcome(rename(temporary_.c_str(), target_.c_str()));
@@ -78,26 +81,28 @@ class ReplacementFile final : public LinuxFile {
   fs::path temporary_;
   fs::path target_;
   fs::path backup_;
+  std::optional<FileStamp> stamp_;
   std::optional<DosError> outcome_;
 };
 
 }  // namespace
 
-OpenFile OpenReplacement(const fs::path& path, const fs::path& backup) {
+OpenFile OpenReplacement(const fs::path& path, const fs::path& backup,
+                         const std::optional<FileStamp>& stamp) {
   if (const DosError error = CheckWritable(path); Failed(error)) return error;
   const fs::path target = EndOfLinks(path);
   const fs::path temporary = TemporaryNameBeside(target);
   struct stat old;
   const bool exists = stat(target.c_str(), &old) == 0;
   Descriptor descriptor(open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
-                             exists ? S_IRUSR | S_IWUSR : DEFFILEMODE));
+                             exists || stamp ? S_IRUSR | S_IWUSR : DEFFILEMODE));
   if (!descriptor) return LastError();
-  if (exists) {
+  if (exists && !stamp) {
     // Neither is possible on every file system, and neither is worth the user's text.
     std::ignore = fchown(descriptor.Number(), old.st_uid, old.st_gid);
     fchmod(descriptor.Number(), old.st_mode & ACCESSPERMS);
   }
-  return std::make_unique<ReplacementFile>(std::move(descriptor), temporary, target, backup);
+  return std::make_unique<ReplacementFile>(std::move(descriptor), temporary, target, backup, stamp);
 }
 
 fs::path TemporaryNameBeside(const fs::path& path) {

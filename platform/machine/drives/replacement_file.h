@@ -2,13 +2,16 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/api/files.h"
 
 namespace platform {
 
-// See Files::Replace. An empty `backup` is none.
-OpenFile OpenReplacement(const std::filesystem::path& path, const std::filesystem::path& backup);
+// See Files::Replace. An empty `backup` is none. Without a stamp the old permissions are kept.
+OpenFile OpenReplacement(const std::filesystem::path& path,
+                         const std::filesystem::path& backup = {},
+                         const std::optional<FileStamp>& stamp = std::nullopt);
 
 // A hidden name that nothing has, in the same directory and so on the same file system.
 std::filesystem::path TemporaryNameBeside(const std::filesystem::path& path);

@@ -4,25 +4,13 @@
 
 #include "base/code_page.h"
 #include "base/dos_path.h"
+#include "base/error_text.h"
 #include "base/letters.h"
 #include "base/text.h"
 #include "platform/machine/interpreter/command_line.h"
 
 namespace platform {
 namespace {
-
-base::Literal Reason(DosError error) {
-  switch (error) {
-    case DosError::kFileNotFound:
-    case DosError::kNoMoreFiles: return "Файл не найден"_cp;
-    case DosError::kPathNotFound: return "Путь не найден"_cp;
-    case DosError::kBadDrive: return "Нет такого диска"_cp;
-    case DosError::kCurrentDirectory: return "Нельзя удалить текущий каталог"_cp;
-    case DosError::kReadFault: return "Ошибка чтения"_cp;
-    case DosError::kWriteFault: return "Ошибка записи или нет места на диске"_cp;
-    default: return "Нет доступа"_cp;
-  }
-}
 
 bool IsDrive(std::string_view name) { return name.size() == 2 && base::DriveOf(name); }
 
@@ -68,7 +56,7 @@ std::string ListLine(const DirEntry& entry) {
 }  // namespace
 
 std::string FailureMessage(DosError error, std::string_view path) {
-  return (Reason(error) + " - ").append(path);
+  return (base::ErrorText(error) + " - ").append(path);
 }
 
 struct FileCommands::Definition {
@@ -180,7 +168,8 @@ void FileCommands::Copy(const Arguments& arguments) {
     if (files_.SameFile(match.path, copy)) {
       return streams_.PrintLine("Нельзя скопировать файл в самого себя - "_cp + match.entry.name);
     }
-    if (!Check(CopyFile(files_, match.path, copy, breathe_), match.entry.name)) return;
+    if (!Check(CopyFile(files_, match.path, copy, match.entry.stamp, breathe_), match.entry.name))
+      return;
     ++copied;
   }
   if (copied > 0) streams_.PrintLine("Скопировано файлов: "_cp + std::to_string(copied));
