@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string_view>
 
 namespace platform {
@@ -18,10 +19,20 @@ constexpr std::string_view kTakeOver =
     "\x1B[>4;2m"              // xterm's modifyOtherKeys
     "\x1B[>1u";               // the kitty keyboard protocol
 
+// In tmux the keypad's Enter is a line feed, which is Ctrl+Enter, unless the keypad is in its
+// application mode. Elsewhere that mode does harm: some terminals then send NumLock as F1.
+constexpr std::string_view kApplicationKeypad = "\x1B=";
+
+bool InMultiplexer() {
+  const char* const type = std::getenv("TERM");
+  const std::string_view name = type ? type : "";
+  return name.starts_with("tmux") || name.starts_with("screen");
+}
+
 // It begins with CAN, which ends a sequence that was only half written. The screen is cleared for
 // the terminals that have no alternate one.
 constexpr std::string_view kGiveBack =
-    "\x18\x1B[<u\x1B[>4m\x1B[?1006l\x1B[?1003l\x1B[?7h"
+    "\x18\x1B>\x1B[<u\x1B[>4m\x1B[?1006l\x1B[?1003l\x1B[?7h"
     "\x1B[0m\x1B[H\x1B[2J\x1B[0 q\x1B[?25h\x1B[?1049l";
 
 // SIGHUP, SIGINT and SIGTERM are the host's, and end in the destructor.
@@ -82,6 +93,7 @@ RawTerminal::RawTerminal(const Wakeup& on_resize) {
   cfmakeraw(&raw);
   tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
   Write(kTakeOver);
+  if (InMultiplexer()) Write(kApplicationKeypad);
 }
 
 RawTerminal::~RawTerminal() {
