@@ -46,6 +46,11 @@ enum class OpenMode {
 
 // What a copy keeps of a file besides its name and content.
 struct FileStamp {
+  // For a directory that has still to be filled.
+  FileStamp OpenToOwner() const {
+    return {modified_seconds, modified_nanoseconds, static_cast<std::uint16_t>(permissions | 0700)};
+  }
+
   std::int64_t modified_seconds = 0;  // Since 1970.
   std::int32_t modified_nanoseconds = 0;
   std::uint16_t permissions = 0;  // The nine Linux bits.

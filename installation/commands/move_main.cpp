@@ -1,0 +1,4 @@
+#include "installation/commands/tree_commands.h"
+#include "platform/api/run_program.h"
+
+int main(int argc, char** argv) { return platform::RunProgram(argc, argv, installation::MoveMain); }
