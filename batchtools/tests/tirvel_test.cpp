@@ -21,6 +21,16 @@ TEST_F(TirvelTest, ShowsTheListOnAClearScreenAndSpeaksItsLastLine) {
   EXPECT_THAT(Heard(), ElementsAre(" ДВА  ,"));
 }
 
+TEST_F(TirvelTest, ALongOutputScrollsToItsEnd) {
+  std::string text;
+  for (int line = 1; line <= 300; ++line)
+    text += std::string(70, '.') + std::to_string(line) + '\n';
+  disk.Write("A.TXT", text);
+  Run("Tirvel A.TXT");
+  EXPECT_EQ(Row(1), std::string(70, '.') + "277");
+  EXPECT_THAT(Heard(), ElementsAre(" 300,  ,"));
+}
+
 TEST_F(TirvelTest, AnEmptyLastLineIsNotHeard) {
   for (const auto& [text, rows] : {std::pair{"", 1}, {"раз\n\n", 2}}) {
     disk.Write("A.TXT", text);

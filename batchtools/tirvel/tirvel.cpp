@@ -1,11 +1,16 @@
 #include "batchtools/tirvel/tirvel.h"
 
+#include <utility>
+
 #include "base/code_page.h"
 #include "base/text_lines.h"
 #include "speech/phrases.h"
 
 namespace tirvel {
 namespace {
+
+// The user hears nothing until all is shown, and printing line by line takes much longer.
+constexpr std::size_t kPrintBlock = 16 * 1024;
 
 std::string FileToShow(const std::vector<std::string>& arguments) {
   return arguments.empty() ? std::string(platform::kProgramDir) + "List" : arguments.front();
@@ -14,14 +19,17 @@ std::string FileToShow(const std::vector<std::string>& arguments) {
 // Gives the last line; nothing when the file cannot be read to its end.
 std::optional<std::string> Show(base::ByteSource& file, platform::Process& console) {
   base::LineReader reader(file);
-  std::optional<std::string> last;
-  while (const auto line = reader.Next()) {
-    console.PrintLine(*line);
+  std::string last;
+  std::string block;
+  // An empty file shows as one empty line.
+  for (std::optional line = reader.Next().value_or(""); line; line = reader.Next()) {
     last = *line;
+    block.append(last).append(base::kLineEnd);
+    if (block.size() >= kPrintBlock) console.Print(std::exchange(block, {}));
   }
+  console.Print(block);
   if (base::Failed(reader.Error())) return std::nullopt;
-  if (!last) console.PrintLine();
-  return last.value_or("");
+  return last;
 }
 
 }  // namespace
