@@ -1,0 +1,19 @@
+#include "texttools/joinall/joinall.h"
+
+#include "texttools/converter/converter.h"
+
+namespace texttools {
+namespace {
+
+void JoinAllLines(base::LineReader& in, base::LineWriter& out) {
+  while (const std::optional<std::string_view> line = in.Next()) out.Write(*line);
+}
+
+}  // namespace
+
+int JoinAllMain(const platform::Services& services) {
+  Converter(services.files, services.process).ConvertFile(".xll", JoinAllLines);
+  return 0;
+}
+
+}  // namespace texttools
