@@ -47,9 +47,15 @@ std::size_t Replace(std::string& line, std::size_t place, std::size_t count,
   return place + text.size();
 }
 
+void Recode(std::string& line, char from, char to) {
+  for (std::size_t place = 0; (place = line.find(from, place)) != line.npos;) line[place++] = to;
+}
+
 }  // namespace
 
 void PlainRule::Apply(std::string& line) const {
+  // Recoding tables, the most common kind, are made of these.
+  if (from.size() == 1 && to.size() == 1) return Recode(line, from.front(), to.front());
   for (std::size_t place = 0; (place = line.find(from, place)) != line.npos;) {
     place = Replace(line, place, from.size(), to);
   }
