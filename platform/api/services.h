@@ -8,6 +8,7 @@
 #include "platform/api/machine_closing.h"
 #include "platform/api/mouse.h"
 #include "platform/api/process.h"
+#include "platform/api/residence.h"
 #include "platform/api/screen.h"
 #include "platform/api/sound.h"
 #include "platform/api/speech_driver.h"
@@ -23,6 +24,7 @@ struct Services {
   Clock& clock;
   Files& files;
   Process& process;
+  Residence& residence;
 };
 
 // A whole program. The result is its exit code.

@@ -21,8 +21,14 @@ class HostLink {
     return AwaitAnswer();
   }
 
+  // Answers the host's questions to a resident until the host hangs up.
+  void ServeAs(Resident& resident);
+
  private:
   std::unique_ptr<MessageReader> AwaitAnswer();
+  void AnswerHost(Answer kind, MessageReader& question);
+
+  Resident* resident_ = nullptr;
 };
 
 }  // namespace platform

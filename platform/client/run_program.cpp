@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/client/remote_residence.h"
 #include "platform/client/remote_services.h"
 
 namespace platform {
@@ -60,7 +61,14 @@ int RunLinked(ProgramMain main, SharedState& state, HostLink& host) {
   RemoteSound sound(host, devices.clock);
   RemoteProcess process{host, hello->Take<std::string>(), hello->Take<std::int32_t>()};
   DosFiles files(TakeDrives(*hello), state.directories);
-  return main(devices.With(speech, sound, files, process));
+  RemoteResidence residence(host, state.picture);
+
+  const int code = main(devices.With(speech, sound, files, process, residence));
+  if (Resident* const resident = residence.Staying()) {
+    host.Tell(Call::kStayResident, code);
+    host.ServeAs(*resident);
+  }
+  return code;
 }
 
 }  // namespace

@@ -20,8 +20,10 @@ void CallServer::CarryOut(Call call, MessageReader& in, Message& out) {
   SpeechDriver& speech = services_.speech;
   Sound& sound = services_.sound;
   Process& process = services_.process;
+  Residence& residence = services_.residence;
   switch (call) {
     case Call::kHello: return Greet(out);
+    case Call::kStayResident: stays_resident_ = true; [[fallthrough]];
     case Call::kExit: exit_code_ = in.Take<int>(); return;
     case Call::kWaitForInput:
       return out.Add(services_.keyboard.WaitForInput(in.Take<std::optional<Instant>>()));
@@ -56,6 +58,13 @@ void CallServer::CarryOut(Call call, MessageReader& in, Message& out) {
       const auto path = in.Take<std::string>();
       return out.Add(process.Run(path, in.Take<std::string>()));
     }
+
+    case Call::kCanShowPictures: return out.Add(residence.CanShowPictures());
+    case Call::kOccupied: return out.Add(residence.Occupied());
+    case Call::kSendToResident: return out.Add(residence.Send(in.Take<std::string>()));
+    case Call::kResidentAnswer:
+    case Call::kResidentWait:
+    case Call::kLeave: return;  // Only a resident makes these, and RemoteResident serves it.
   }
 }
 

@@ -19,6 +19,7 @@ class CallServer {
   std::optional<Message> Serve(std::string request);
   // Set once the program has said that it ends.
   std::optional<int> ExitCode() const { return exit_code_; }
+  bool StaysResident() const { return stays_resident_; }
 
  private:
   void CarryOut(Call call, MessageReader& in, Message& out);
@@ -28,6 +29,7 @@ class CallServer {
   const Services& services_;
   const DriveRoots& drives_;
   std::optional<int> exit_code_;
+  bool stays_resident_ = false;
 };
 
 }  // namespace platform

@@ -63,7 +63,9 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, int shared_s
   id_ = Spawn(executable, link.Get(), shared_state.Get());
 }
 
-ChildProcess::~ChildProcess() {
+ChildProcess::~ChildProcess() { Kill(); }
+
+void ChildProcess::Kill() {
   if (id_ != 0) kill(id_, SIGKILL);
   Join();
 }

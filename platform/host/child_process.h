@@ -20,6 +20,7 @@ class ChildProcess {
   int Link() const { return link_.Get(); }
   // Waits for the process to end, and tells whether it ended in good order.
   bool Join();
+  void Kill();
 
  private:
   ChildProcess(const std::filesystem::path& executable, int shared_state_descriptor,

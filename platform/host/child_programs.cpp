@@ -1,7 +1,7 @@
 #include "platform/host/child_programs.h"
 
 #include "platform/host/call_server.h"
-#include "platform/host/child_process.h"
+#include "platform/host/remote_resident.h"
 
 namespace platform {
 
@@ -17,15 +17,19 @@ bool ChildPrograms::Has(std::string_view program) const {
 }
 
 std::optional<int> ChildPrograms::Run(std::string_view program, const Services& services) {
-  ChildProcess child(folder_ / program, shared_state_descriptor_);
+  auto child = std::make_unique<ChildProcess>(folder_ / program, shared_state_descriptor_);
   CallServer server(services, drives_);
   while (!server.ExitCode()) {
     std::optional<std::string> request;
-    if (await_call_(child.Link())) request = ReceiveMessage(child.Link());
+    if (await_call_(child->Link())) request = ReceiveMessage(child->Link());
     if (!request) return std::nullopt;
-    if (const auto answer = server.Serve(std::move(*request))) SendMessage(child.Link(), *answer);
+    if (const auto answer = server.Serve(std::move(*request))) SendMessage(child->Link(), *answer);
   }
-  return child.Join() ? server.ExitCode() : std::nullopt;
+  if (!server.StaysResident()) return child->Join() ? server.ExitCode() : std::nullopt;
+
+  services.residence.StayResident(
+      std::make_unique<RemoteResident>(std::move(child), services.residence, services.sound));
+  return server.ExitCode();
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/api/picture.h"
 #include "platform/machine/frame.h"
 #include "platform/machine/input_event.h"
 
@@ -18,9 +19,13 @@ class FrontEnd {
   // Hands on input and draws frames until Stop. Sleeps while there is neither.
   virtual void Run(const InputHandler& on_input) = 0;
 
-  // These two are called from the machine's thread, also before Run, and return at once.
+  // These are called from the machine's thread, also before Run, and return at once.
   virtual void Show(const Frame& frame) = 0;
   virtual void Stop() = 0;
+
+  // A resident's picture stands in place of the frame until the next Show.
+  virtual bool CanShowPictures() const { return false; }
+  virtual void ShowPicture(const Picture&) {}
 };
 
 }  // namespace platform

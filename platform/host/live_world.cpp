@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -85,10 +86,15 @@ void LiveWorld::Wake() { eventfd_write(wake_up_.Get(), 1); }
 
 void LiveWorld::ShowChanges() {
   last_look_ = state_.time.Now();
-  const Frame frame = state_.VisibleFrame();
-  if (shown_ == frame) return;
-  shown_ = frame;
-  front_end_.Show(frame);
+  if (const SharedPicture& picture = state_.picture; picture.shown) {
+    shown_frame_.reset();
+    if (std::exchange(shown_edition_, picture.edition) != picture.edition)
+      front_end_.ShowPicture(picture.pixels);
+  } else {
+    const Frame frame = state_.VisibleFrame();
+    shown_edition_.reset();
+    if (std::exchange(shown_frame_, frame) != frame) front_end_.Show(frame);
+  }
 }
 
 }  // namespace platform

@@ -25,6 +25,7 @@ class LiveWorld final : public World {
   bool AwaitReadable(int link);
 
   std::vector<InputEvent> Pass(Activity activity, std::optional<Instant> deadline) override;
+  bool CanShowPictures() const override { return front_end_.CanShowPictures(); }
   void Say(const Utterance& utterance) override;
   bool Speaking() const override { return speaking_; }
   void Hush() override;
@@ -47,7 +48,9 @@ class LiveWorld final : public World {
   std::mutex events_mutex_;
   std::deque<InputEvent> events_;
   std::atomic<bool> speaking_ = false;
-  std::optional<Frame> shown_;
+  // What the front end has: one of the two.
+  std::optional<Frame> shown_frame_;
+  std::optional<std::uint32_t> shown_edition_;
   Instant last_look_{0};
 };
 

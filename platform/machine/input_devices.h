@@ -10,8 +10,9 @@ namespace platform {
 
 class InputDevices {
  public:
-  InputDevices(SharedState& state, std::function<void(Layout)> on_layout_switch)
-      : state_(state), keyboard_(state, std::move(on_layout_switch)) {}
+  InputDevices(SharedState& state, ResidentSlot& resident,
+               std::function<void(Layout)> on_layout_switch)
+      : state_(state), keyboard_(state, resident, std::move(on_layout_switch)) {}
 
   void Deliver(const InputEvent& event);
 

@@ -41,13 +41,15 @@ std::size_t IndexOf(KeyPlace place) { return place.scan + (place.grey ? 256 : 0)
 
 }  // namespace
 
-KeyboardController::KeyboardController(SharedState& state,
+KeyboardController::KeyboardController(SharedState& state, ResidentSlot& resident,
                                        std::function<void(Layout)> on_layout_switch)
-    : state_(state), on_layout_switch_(std::move(on_layout_switch)) {}
+    : state_(state), resident_(resident), on_layout_switch_(std::move(on_layout_switch)) {}
 
 void KeyboardController::Handle(const KeyChange& change) {
   const bool was_held = IsHeld(change.place);
-  if (change.down) {
+  if (IsSwallowed(change.place.scan, change.down, Flags())) {
+    switch_armed_ = false;
+  } else if (change.down) {
     held_.set(IndexOf(change.place));
     Press(change.place, was_held);
   } else if (was_held) {
@@ -59,14 +61,24 @@ void KeyboardController::Handle(const KeyChange& change) {
 void KeyboardController::Handle(const KeyTyped& typed) {
   KeyPress press = typed.press;
   press.flags.bits |= locks_;
-  Enter(press);
+  if (!IsSwallowed(press.scan, true, press.flags)) Enter(press);
 }
 
 void KeyboardController::ReleaseAll() {
-  held_.reset();
   switch_armed_ = false;
   keypad_code_.reset();
-  state_.shift_flags = Flags().bits;
+  for (const FlagKey& modifier : kModifiers) {
+    if (IsHeld(modifier.place)) Handle(KeyChange{modifier.place, false});
+  }
+  held_.reset();
+}
+
+bool KeyboardController::IsSwallowed(std::uint8_t scan, bool make, ShiftFlags flags) {
+  constexpr std::uint8_t kModifierBits = 0x0F;
+  return resident_.Swallows({.scan = scan,
+                             .make = make,
+                             .modifiers = static_cast<std::uint8_t>(flags.bits & kModifierBits),
+                             .typing_code = keypad_code_.value_or(0) != 0});
 }
 
 void KeyboardController::Press(KeyPlace place, bool repeated) {

@@ -6,15 +6,16 @@
 #include <optional>
 
 #include "platform/machine/input_event.h"
+#include "platform/machine/resident_slot.h"
 #include "platform/machine/shared/shared_state.h"
 
 namespace platform {
 
 class KeyboardController {
  public:
-  KeyboardController(SharedState& state, std::function<void(Layout)> on_layout_switch);
+  KeyboardController(SharedState& state, ResidentSlot& resident,
+                     std::function<void(Layout)> on_layout_switch);
 
-  // Every key of the keyboard passes here before anything is done about it.
   void Handle(const KeyChange& change);
   void Handle(const KeyTyped& typed);
   void ReleaseAll();
@@ -23,6 +24,8 @@ class KeyboardController {
   Instant LastKeyTime() const { return last_key_time_; }
 
  private:
+  // Every key passes here before anything is done about it.
+  bool IsSwallowed(std::uint8_t scan, bool make, ShiftFlags flags);
   void Press(KeyPlace place, bool repeated);
   void Release(KeyPlace place);
   void SwitchLayout(bool right_ctrl);
@@ -31,6 +34,7 @@ class KeyboardController {
   ShiftFlags Flags() const;
 
   SharedState& state_;
+  ResidentSlot& resident_;
   std::function<void(Layout)> on_layout_switch_;
   std::bitset<512> held_;
   std::uint8_t locks_ = 0;

@@ -26,8 +26,10 @@ Machine::Machine(SharedState& state, World& world, Files& files, ProgramRunner& 
       runner_(runner),
       transcript_(transcript),
       free_memory_(std::move(options.free_memory)),
-      input_(state, [this](Layout layout) { AnnounceLayout(layout); }),
-      timeline_(state, world, input_),
+      resident_(state, world.CanShowPictures(),
+                [this](std::optional<Instant> deadline) { timeline_.WaitForResident(deadline); }),
+      input_(state, resident_, [this](Layout layout) { AnnounceLayout(layout); }),
+      timeline_(state, world, input_, resident_),
       devices_(state, timeline_),
       speech_(options.speech, state, input_, timeline_, world, transcript),
       sound_(devices_.clock, world, transcript),
@@ -35,7 +37,7 @@ Machine::Machine(SharedState& state, World& world, Files& files, ProgramRunner& 
       streams_(options.streams.value_or(StandardStreams{&console_, &console_})),
       interpreter_(files, streams_, *this),
       own_process_(*this, ""),
-      own_services_(devices_.With(speech_, sound_, files, own_process_)) {}
+      own_services_(devices_.With(speech_, sound_, files, own_process_, resident_)) {}
 
 int Machine::Operate(const std::function<void(Interpreter&)>& work) {
   timeline_.SwitchOn();
@@ -57,7 +59,7 @@ std::optional<int> Machine::Launch(std::string_view program, std::string_view co
   ProgramProcess process(*this, command_tail);
   devices_.mouse.Reset();
   const std::optional<int> ending =
-      runner_.Run(program, devices_.With(speech_, sound_, files_, process));
+      runner_.Run(program, devices_.With(speech_, sound_, files_, process, resident_));
   if (timeline_.IsOff()) throw SwitchedOff{};
 
   const int code = ending ? *ending & 0xFF : kCrashedErrorLevel;

@@ -74,6 +74,7 @@ class Machine final : private InterpreterHost {
   ProgramRunner& runner_;
   Transcript& transcript_;
   std::function<std::int32_t()> free_memory_;
+  ResidentSlot resident_;
   InputDevices input_;
   Timeline timeline_;
   SharedDevices devices_;

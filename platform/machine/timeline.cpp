@@ -1,6 +1,9 @@
 #include "platform/machine/timeline.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "base/scoped_value.h"
 
 namespace platform {
 
@@ -18,22 +21,43 @@ void Timeline::Sleep(Duration duration) {
   Spend(state_.time.Now() + duration, [] { return true; });
 }
 
+void Timeline::WaitForResident(std::optional<Instant> deadline) {
+  if (Ended()) throw MachineClosing{};
+  if (!IsPast(deadline)) Pass(Activity::kWaitingForInput, deadline);
+}
+
 void Timeline::SwitchOn() {
   off_ = false;
   closing_since_.reset();
 }
 
 void Timeline::Pass(Activity activity, std::optional<Instant> deadline) {
+  const std::optional<Instant> tick = resident_.NextTick();
+  if (tick) deadline = std::min(*tick, deadline.value_or(*tick));
   try {
-    for (const InputEvent& event : world_.Pass(activity, deadline)) {
-      input_.Deliver(event);
-      if (std::holds_alternative<CloseRequest>(event) && !closing_since_) {
-        closing_since_ = state_.time.Now();
-      }
-    }
+    Deliver(world_.Pass(activity, deadline));
   } catch (const SwitchedOff&) {
     off_ = true;
     throw;
+  }
+  if (IsPast(tick)) TickResident();
+}
+
+void Timeline::Deliver(const std::vector<InputEvent>& events) {
+  for (const InputEvent& event : events) {
+    input_.Deliver(event);
+    if (std::holds_alternative<CloseRequest>(event) && !closing_since_) {
+      closing_since_ = state_.time.Now();
+    }
+  }
+}
+
+void Timeline::TickResident() {
+  // If the machine closes meanwhile the resident lets go, and the program has yet to be told.
+  const base::ScopedValue told(program_told_, false);
+  try {
+    resident_.Tick();
+  } catch (const MachineClosing&) {
   }
 }
 

@@ -1,5 +1,5 @@
-// The one place where the machine's time passes, and so where input arrives and where a program
-// learns that the machine is closing.
+// The one place where the machine's time passes, and so where input arrives, where the resident
+// gets its ticks, and where a program learns that the machine is closing.
 #pragma once
 
 #include <optional>
@@ -12,11 +12,13 @@ namespace platform {
 
 class Timeline final : public Waits {
  public:
-  Timeline(SharedState& state, World& world, InputDevices& input)
-      : state_(state), world_(world), input_(input) {}
+  Timeline(SharedState& state, World& world, InputDevices& input, ResidentSlot& resident)
+      : state_(state), world_(world), input_(input), resident_(resident) {}
 
   bool WaitForInput(std::optional<Instant> deadline) override;
   void Sleep(Duration duration) override;
+  // The wait of a resident that holds the program in front.
+  void WaitForResident(std::optional<Instant> deadline);
 
   // Keeps the program in front busy for as long as `goes_on` holds, at most until the deadline.
   template <typename Condition>
@@ -37,6 +39,8 @@ class Timeline final : public Waits {
 
  private:
   void Pass(Activity activity, std::optional<Instant> deadline);
+  void Deliver(const std::vector<InputEvent>& events);
+  void TickResident();
   // Throws at the news that the machine is closing; true from then on.
   bool Ended();
   bool IsPast(std::optional<Instant> deadline) const;
@@ -44,6 +48,7 @@ class Timeline final : public Waits {
   SharedState& state_;
   World& world_;
   InputDevices& input_;
+  ResidentSlot& resident_;
   std::optional<Instant> closing_since_;
   bool program_told_ = false;
   bool off_ = false;

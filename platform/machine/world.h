@@ -32,6 +32,8 @@ class World {
   // returned together happens before the program can look.
   virtual std::vector<InputEvent> Pass(Activity activity, std::optional<Instant> deadline) = 0;
 
+  virtual bool CanShowPictures() const = 0;
+
   virtual void Say(const Utterance& utterance) = 0;
   virtual bool Speaking() const = 0;
   virtual void Hush() = 0;

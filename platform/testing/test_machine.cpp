@@ -141,6 +141,8 @@ std::string TestMachine::ScreenText() const {
   return text;
 }
 
+Picture TestMachine::Seen() const { return VisiblePicture(*parts_->state); }
+
 const Services& TestMachine::View() { return parts_->machine.OwnServices(); }
 
 TestDisk& TestMachine::Disk() { return parts_->disk; }

@@ -60,6 +60,9 @@ class TestMachine {
   std::string Row(int row) const;
   std::string ScreenText() const;
 
+  // What a window would show.
+  Picture Seen() const;
+
   // The machine as a program sees it: for cells, the cursor, the clock.
   const Services& View();
   TestDisk& Disk();

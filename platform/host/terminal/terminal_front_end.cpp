@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <chrono>
 
-#include "platform/host/frame_mailbox.h"
+#include "platform/host/mailbox.h"
 #include "platform/host/terminal/frame_renderer.h"
 #include "platform/host/terminal/input_decoder.h"
 #include "platform/host/terminal/raw_terminal.h"
@@ -106,7 +106,7 @@ class TerminalFrontEnd final : public FrontEnd {
 
   Wakeup news_;
   Wakeup resized_;
-  FrameMailbox mailbox_;
+  Mailbox<Frame> mailbox_;
   std::atomic<bool> stopped_ = false;
 
   RawTerminal terminal_{resized_};

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <utility>
+#include <variant>
 
-#include "platform/host/frame_mailbox.h"
+#include "platform/host/mailbox.h"
 #include "platform/host/window/canvas.h"
 #include "platform/host/window/key_places.h"
 #include "platform/painter/painter.h"
@@ -28,6 +29,14 @@ MouseButtons ButtonOf(Uint8 sdl_button) {
   }
 }
 
+// The text screen, or a resident's picture.
+using Sight = std::variant<Frame, std::unique_ptr<Picture>>;
+
+Picture PictureOf(const Sight& sight) {
+  const Frame* const frame = std::get_if<Frame>(&sight);
+  return frame ? Paint(*frame) : *std::get<std::unique_ptr<Picture>>(sight);
+}
+
 class WindowFrontEnd final : public FrontEnd {
  public:
   explicit WindowFrontEnd(std::unique_ptr<Canvas> canvas) : canvas_(std::move(canvas)) {}
@@ -47,6 +56,12 @@ class WindowFrontEnd final : public FrontEnd {
     if (mailbox_.Put(frame)) Wake();
   }
 
+  bool CanShowPictures() const override { return true; }
+
+  void ShowPicture(const Picture& picture) override {
+    if (mailbox_.Put(std::make_unique<Picture>(picture))) Wake();
+  }
+
   void Stop() override {
     stopped_ = true;
     Wake();
@@ -59,9 +74,9 @@ class WindowFrontEnd final : public FrontEnd {
   }
 
   void Redraw() {
-    const std::optional<Frame> frame = mailbox_.Take();
-    if (frame) picture_ = Paint(*frame);
-    if (std::exchange(exposed_, false) || frame) canvas_->Draw(picture_);
+    const std::optional<Sight> sight = mailbox_.Take();
+    if (sight) picture_ = PictureOf(*sight);
+    if (std::exchange(exposed_, false) || sight) canvas_->Draw(picture_);
   }
 
   void Handle(const SDL_Event& event, const InputHandler& on_input) {
@@ -107,7 +122,7 @@ class WindowFrontEnd final : public FrontEnd {
   }
 
   std::unique_ptr<Canvas> canvas_;
-  FrameMailbox mailbox_;
+  Mailbox<Sight> mailbox_;
   std::atomic<bool> stopped_ = false;
   Picture picture_;
   bool exposed_ = true;

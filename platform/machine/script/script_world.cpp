@@ -18,6 +18,10 @@ void SavePicture(const Picture& picture, const std::string& linux_path) {
 
 }  // namespace
 
+Picture VisiblePicture(const SharedState& state) {
+  return state.picture.shown ? state.picture.pixels : Paint(state.VisibleFrame());
+}
+
 void ScriptWorld::Begin(Script script) {
   script_ = std::move(script);
   steps_.clear();
@@ -84,7 +88,7 @@ std::vector<InputEvent> ScriptWorld::TakeSteps(std::optional<Instant> deadline) 
 void ScriptWorld::Look(const ScriptStep& step) {
   if (std::holds_alternative<ScreenStep>(step)) transcript_.Screen(state_.frame);
   if (const auto* picture = std::get_if<PictureStep>(&step)) {
-    SavePicture(Paint(state_.VisibleFrame()), picture->linux_path);
+    SavePicture(VisiblePicture(state_), picture->linux_path);
   }
 }
 

@@ -12,6 +12,9 @@
 
 namespace platform {
 
+// What a window would show.
+Picture VisiblePicture(const SharedState& state);
+
 class ScriptWorld final : public World {
  public:
   // Gives the next steps whenever those so far are used up; nothing at the end of the script.
@@ -26,6 +29,7 @@ class ScriptWorld final : public World {
 
   // Throws SwitchedOff when a program waits and the script is used up.
   std::vector<InputEvent> Pass(Activity activity, std::optional<Instant> deadline) override;
+  bool CanShowPictures() const override { return true; }
   void Say(const Utterance& utterance) override;
   // Speech takes no time, except for the moment in which it is interrupted.
   bool Speaking() const override { return !interrupting_.empty(); }

@@ -39,6 +39,13 @@ void Message::Add(const KeyPress& press) {
   Add(press.flags.bits);
 }
 
+void Message::Add(const RawKey& key) {
+  Add(key.scan);
+  Add(key.make);
+  Add(key.modifiers);
+  Add(key.typing_code);
+}
+
 void MessageReader::Read(std::string& text) {
   const auto size = Take<std::size_t>();
   text = fields_.Bytes(std::min(size, fields_.Remaining()));
@@ -48,6 +55,10 @@ void MessageReader::Read(Tone& tone) { tone = {Take<int>(), Take<Duration>(), Ta
 
 void MessageReader::Read(KeyPress& press) {
   press = {Take<char>(), Take<std::uint8_t>(), {Take<std::uint8_t>()}};
+}
+
+void MessageReader::Read(RawKey& key) {
+  key = {Take<std::uint8_t>(), Take<bool>(), Take<std::uint8_t>(), Take<bool>()};
 }
 
 bool SendMessage(int socket, const Message& message) {

@@ -8,6 +8,7 @@
 
 #include "base/record_fields.h"
 #include "platform/api/keyboard.h"
+#include "platform/api/residence.h"
 #include "platform/api/sound.h"
 
 namespace platform {
@@ -30,6 +31,9 @@ enum class Call {
   kBeeperOff,
   kWriteFm,
   kExit,
+  kStayResident,
+  kResidentAnswer,
+  kLeave,
   // These are answered.
   kHello,
   kWaitForInput,
@@ -43,12 +47,16 @@ enum class Call {
   kPrint,
   kReadInput,
   kRun,
+  kCanShowPictures,
+  kOccupied,
+  kSendToResident,
+  kResidentWait,
 };
 
 constexpr bool IsAnswered(Call call) { return call >= Call::kHello; }
 
-// The first field of an answer.
-enum class Answer { kDone, kClosing };
+// The first field of the host's message: the two answers, and its three questions to a resident.
+enum class Answer { kDone, kClosing, kTick, kFilterKey, kReceive };
 
 template <typename T>
 concept WireNumber = std::integral<T> || std::is_enum_v<T>;
@@ -67,6 +75,7 @@ class Message {
   void Add(std::string_view text);
   void Add(const Tone& tone);
   void Add(const KeyPress& press);
+  void Add(const RawKey& key);
   template <typename T>
   void Add(const std::optional<T>& value) {
     Add(value.has_value());
@@ -102,6 +111,7 @@ class MessageReader {
   void Read(std::string& text);
   void Read(Tone& tone);
   void Read(KeyPress& press);
+  void Read(RawKey& key);
   template <typename T>
   void Read(std::optional<T>& value) {
     if (Take<bool>()) value = Take<T>();

@@ -89,8 +89,9 @@ struct SharedDevices {
   SharedDevices(SharedState& state, Waits& waits)
       : screen(state.frame), keyboard(state, waits), mouse(state.mouse), clock(state.time, waits) {}
 
-  Services With(SpeechDriver& speech, Sound& sound, Files& files, Process& process) {
-    return {screen, keyboard, mouse, speech, sound, clock, files, process};
+  Services With(SpeechDriver& speech, Sound& sound, Files& files, Process& process,
+                Residence& residence) {
+    return {screen, keyboard, mouse, speech, sound, clock, files, process, residence};
   }
 
   SharedScreen screen;

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "platform/api/mouse.h"
+#include "platform/api/picture.h"
 #include "platform/machine/drives/dos_files.h"
 #include "platform/machine/frame.h"
 #include "platform/machine/shared/key_buffer.h"
@@ -20,6 +21,20 @@ struct MouseState {
   std::atomic<bool> pointer_shown = false;
 };
 
+// What a resident shows in place of the text screen. It draws only while the host waits for it.
+struct SharedPicture {
+  void Show(const Picture& next) {
+    pixels = next;
+    shown = true;
+    ++edition;
+  }
+  void Hide() { shown = false; }
+
+  Picture pixels;
+  bool shown = false;
+  std::uint32_t edition = 0;
+};
+
 struct SharedState {
   // The frame with the mouse pointer drawn into it.
   Frame VisibleFrame() const {
@@ -31,6 +46,7 @@ struct SharedState {
   }
 
   Frame frame;
+  SharedPicture picture;
   KeyBuffer keys;
   std::atomic<std::uint8_t> shift_flags = 0;
   MouseState mouse;
