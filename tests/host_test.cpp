@@ -59,6 +59,16 @@ TEST_F(HostTest, APictureIsA640By350Ppm) {
   EXPECT_EQ(std::tie(kind, width, height), std::tuple("P6", 640, 350));
 }
 
+TEST_F(HostTest, AResidentHoldsTheProgramAndWhenItDiesTheTextAndTheKeysAreBack) {
+  const HostRun run = host.Run({"-c", "KALMIREN /M:4", "-c", "KALMIREN /KNONE", "-c", "probe"},
+                               {"picture large", "key Alt+Ins", "wait 60", "key X", "key Esc",
+                                "screen", "type #", "picture plain", "key Alt+Ins", "key Enter"});
+  EXPECT_THAT(run.Exits(), ElementsAre("KALMIREN 0", "KALMIREN 1", "Probe 1"));
+  EXPECT_THAT(ItemsIn(run.transcript, "tone"), ElementsAre("1000 16", "700 100", "700 100"));
+  EXPECT_THAT(run.transcript, Contains(HasSubstr("row нельзя прочитать файл клавиш")));
+  EXPECT_TRUE(host.Read("large") != host.Read("plain"));
+}
+
 TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndStatus2) {
   const std::pair<HostRun, const char*> cases[] = {
       {host.Run({"--loud"}), "--loud"},

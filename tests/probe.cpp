@@ -1,6 +1,9 @@
 // A small program that exercises the machine from a process of its own. It shows and says its
-// question, and its answer is the exit code: Enter 1, Esc 0. "!" crashes it.
+// question, and its answer is the exit code: Enter 1, Esc 0. "!" crashes it, and "#" the resident.
+#include <unistd.h>
+
 #include <csignal>
+#include <fstream>
 
 #include "base/code_page.h"
 #include "platform/api/run_program.h"
@@ -9,6 +12,14 @@ namespace {
 
 using namespace platform;
 using namespace std::chrono_literals;
+
+void KillResident() {
+  const std::string host = std::to_string(getppid());
+  std::ifstream children("/proc/" + host + "/task/" + host + "/children");
+  for (pid_t child = 0; children >> child;) {
+    if (child != getpid()) kill(child, SIGKILL);
+  }
+}
 
 int Ask(const Services& machine) {
   const std::string question = machine.process.CommandTail();
@@ -19,6 +30,7 @@ int Ask(const Services& machine) {
     if (key == Key::kEnter) return 1;
     if (key == Key::kEsc) return 0;
     if (key == CharacterKey('!')) std::raise(SIGKILL);
+    if (key == CharacterKey('#')) KillResident();
     machine.sound.Play({.hertz = 700, .duration = 100ms});
   }
 }

@@ -38,9 +38,9 @@ std::optional<int> MergeCost(const GlyphLines& glyph, int x) {
   return has_ink ? std::optional(cost) : std::nullopt;
 }
 
-std::optional<int> CheapestMerge(const GlyphLines& glyph) {
+std::optional<int> CheapestMerge(const GlyphLines& glyph, int dearest) {
   std::optional<int> column;
-  int least = kCellHeight;
+  int least = dearest + 1;
   for (int x = 0; x + 1 < kCellWidth; ++x) {
     const std::optional<int> cost = MergeCost(glyph, x);
     if (cost && *cost < least) {
@@ -83,7 +83,9 @@ GlyphLines NarrowGlyph(char character) {
 
   int merges = 0;
   for (; merges < 2 && InkWidth(glyph) > kNarrowWidth; ++merges) {
-    const std::optional<int> column = CheapestMerge(glyph);
+    // The last column goes only if it is a repetition, or "И" would come to look like "Н".
+    const int dearest = InkWidth(glyph) > kNarrowWidth + 1 ? kCellHeight : 0;
+    const std::optional<int> column = CheapestMerge(glyph, dearest);
     if (!column) break;
     MergeWithNext(glyph, *column);
   }
