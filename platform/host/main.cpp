@@ -12,7 +12,7 @@ int Run(const platform::Options& options) {
   switch (options.front_end) {
     case FrontEndChoice::kScript: return RunScripted(options);
     case FrontEndChoice::kPlain: return RunPlain(options);
-    default: throw platform::StartError("there is neither a display nor a terminal");
+    default: return RunLive(options);
   }
 }
 
