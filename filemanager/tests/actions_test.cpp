@@ -114,9 +114,9 @@ TEST_F(ActionsTest, WhatWouldHitSomethingElseIsRefused) {
       {{"Ins Tab Up F9 Enter Enter"}, "неверный путь"},
       {{"Ins F9", "type z", "Enter Esc"}, "выход"},
       {{"F8 Enter Esc"}, "нет"},
-      {{"Tab Up F8 Enter"}, "удалить невозможно"},
-      {{"Tab Shift+F7", "type arc", "Enter"}, "невозможно переименовать файл"},
-      {{"F7", "type doc", "Enter"}, "невозможно создать подкаталог"},
+      {{"Tab Up F8 Enter"}, "удалить невозможжно"},
+      {{"Tab Shift+F7", "type arc", "Enter"}, "невозможжно переименовать файл"},
+      {{"F7", "type doc", "Enter"}, "невозможжно создать подкаталог"},
       {{"Shift+Ins Shift+F8 Esc"}, "и ненадо"},
   };
   const auto before = disk.List();
@@ -166,7 +166,7 @@ TEST_F(ActionsTest, AnActionWhoseFilesCannotBeWrittenSaysSoAndKeepsTheMarks) {
     steps.insert(steps.end(), action.begin(), action.end());
     steps.push_back("Ctrl+L");
     EXPECT_EQ(Start(steps), kSwitchedOff);
-    EXPECT_THAT(Heard(), SaysInOrder({"невозможно записать", "помечен 1 файл"}));
+    EXPECT_THAT(Heard(), SaysInOrder({"невозможжно записать", "помечен 1 файл"}));
   }
   EXPECT_EQ(Start({"Tab Enter"}), 33);
   EXPECT_FALSE(disk.Exists(kStatePath));

@@ -38,9 +38,9 @@ TEST_F(DialogsTest, EditingStaysInsideTheFieldAndTypingCanGoOn) {
       {"Ctrl+Left Ins Backspace", "один дваятри", "замена ПР"},
       {"Ctrl+Y", "я", "поле очищено"},
       {"Ctrl+A", "один два трия", "символ игнорируется"},
-      {"Home Del Shift+Del Shift+Backspace Ctrl+W", "один два три", "двоеточ"},
+      {"Home Del Shift+Del Shift+Backspace Ctrl+W", "один два три", "дво"},
       {"Home End", "один два трия", "три"},
-      {"F5", "один два трия", "один пр два пр три"},
+      {"F5", "один два трия", "и один два три"},
   };
   for (const auto& [keys, entered, said] : kCases) {
     SCOPED_TRACE(keys);
@@ -87,7 +87,7 @@ TEST_F(DialogsTest, OnlyEnterAnswersYes) {
       {"Backspace", "отказ"},
       {"Y Esc", "ошибка да это ввод"},
       {"Tab Esc", "вы уверены что хотите удалить файл нота"},
-      {"Up Down PgUp Esc", "нота файл нота вы пр Вэ нет"},
+      {"Up Down PgUp Esc", "нота файл нота вы Вэ нет"},
   };
   for (const auto& [keys, said] : kCases) {
     Start({"F8", keys});

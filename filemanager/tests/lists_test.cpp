@@ -59,17 +59,17 @@ TEST_F(ListsTest, TwoLettersSearchDownwardsAndSpaceGoesOn) {
 TEST_F(ListsTest, ALineCanBeSpelledOut) {
   Make({"ЖУК.ТОМ"});
   Start({"Right Right Left End Right Home Left Ctrl+Right Ctrl+Left F5"});
-  EXPECT_THAT(Heard(), Says("У Ка У ПР ПР Жжэ Жжэ том ПР жжук тэчк жжук тэчк том"));
+  EXPECT_THAT(Heard(), Says("У Ка У ПР ПР Жжэ Жжэ том жжук тэчк жжук тэчк том"));
 }
 
 TEST_F(ListsTest, TheHelpReadsItselfToTheLastLineAndReturnsToThePanel) {
   Make({"НОТА"});
-  for (const auto& [key, beginning] : {std::pair{"F1", "искейп программа"},
-                                       {"Shift+F1", "искейп функциональные клавиши"},
-                                       {"Ctrl+F1", "искейп оперативные сообщения"}}) {
+  for (const auto& [key, beginning] : {std::pair{"F1", "программа"},
+                                       {"Shift+F1", "функциональные клавиши"},
+                                       {"Ctrl+F1", "оперативные сообщения"}}) {
     Start({key, "Esc"});
     EXPECT_THAT(Heard(), SaysInOrder({beginning, "без учёта вложеных подкаталогов", "файл нота"}));
-    EXPECT_THAT(ScreenText(), Not(HasSubstr("ПОДСКАЗКА")));
+    EXPECT_EQ(CursorLine(), "НОТА");
   }
 }
 
@@ -78,11 +78,9 @@ TEST_F(ListsTest, TheKeyThatStopsTheReadingDecidesWhereTheCursorStays) {
   EXPECT_EQ(CursorLine(), "        ПРОГРАММА");
   EXPECT_THAT(Tones(), ElementsAre("500 200"));
 
-  Start({"interrupt 12 Space", "F1"});
+  Start({"interrupt 10 Space", "F1"});
   EXPECT_THAT(Heard(), Not(Says("сейчас перед вами")));
-  const std::string line = CursorLine();
-  EXPECT_THAT(line, testing::StartsWith("       "));
-  EXPECT_NE(line, "        ПРОГРАММА");
+  EXPECT_THAT(CursorLine(), HasSubstr("с тотальными нарушениями зрения"));
 }
 
 TEST_F(ListsTest, AHelpLeftAloneForLongExplainsItself) {

@@ -46,7 +46,12 @@ class ManagerTest : public platform::testing::MachineTest {
     }
   }
 
-  int Start(const Steps& items = {}) { return Run("ZL_VANT", KeySteps(items)); }
+  int Start(const Steps& items = {}) {
+    return Run("ZL_VANT", [this, steps = KeySteps(items), next = std::size_t{0}]() mutable {
+      cursor_line_ = LineUnderPointer();
+      return next < steps.size() ? std::optional(steps[next++]) : std::nullopt;
+    });
+  }
   // A first start in D:\.
   int StartAfresh(const Steps& items) {
     for (const char* path : {kStatePath, kMarksPath, kBatchPath}) {
@@ -64,8 +69,11 @@ class ManagerTest : public platform::testing::MachineTest {
     return text.substr(text.find('\n') + 1);
   }
 
-  // The cursor line of the active list, which is where the mouse pointer stands.
-  std::string CursorLine() {
+  // Of the list in which the manager last waited for a key.
+  const std::string& CursorLine() const { return cursor_line_; }
+
+ private:
+  std::string LineUnderPointer() {
     const platform::Screen& screen = View().screen;
     platform::Position at = View().mouse.Where();
     const auto in_frame = [&] { return !base::Contains("│║"_cp, screen.At(at).character); };
@@ -74,6 +82,8 @@ class ManagerTest : public platform::testing::MachineTest {
     for (++at.column; in_frame() && IsOnScreen(at); ++at.column) text += screen.At(at).character;
     return base::ToUtf8(base::TrimRight(text));
   }
+
+  std::string cursor_line_;
 };
 
 }  // namespace filemanager

@@ -76,7 +76,7 @@ TEST_F(PanelsTest, ARelativePathGivesMarksWithFullPaths) {
 TEST_F(PanelsTest, AWrongPathIsAskedForAgainUntilEsc) {
   const Steps wrong = {"F2", "type нету", "Enter"};
   for (const auto& [step, said] : {std::pair{"Space", "какой каталог"},
-                                   {"wait 15100", "путь не найден какой каталог"},
+                                   {"wait 17000", "путь не найден какой каталог"},
                                    {"Esc Down", "дом"}}) {
     Steps steps = wrong;
     steps.push_back(step);

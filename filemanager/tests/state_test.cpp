@@ -95,32 +95,29 @@ TEST(ManagerMemoryTest, WithoutMemoryForThePanelsTheRunEnds) {
   EXPECT_THAT(machine.Heard(), Says("нет памяти для списка файлов нет памяти для списка файлов"));
 }
 
-TEST(ManagerFaultTest, NoFaultLeavesAFileHalfWritten) {
-  const std::string old_marks = "СПИСОК_ФАЙЛОВ: \nD:\\A \n";
-  platform::testing::FailEachFileOperation({
-      .prepare =
-          [&](TestMachine& machine) {
-            machine.Install("ZL_VANT", Main);
-            machine.Disk().Write("A", "");
-            machine.Disk().Write(kMarksPath, old_marks);
-            machine.Disk().WriteBytes(kStatePath, EncodeState({.CurrentDir = "D:"}));
-          },
-      .act = [](TestMachine& machine) { machine.Run("ZL_VANT", KeySteps({"F6 Enter"})); },
-      .check =
-          [&](TestMachine& machine, const FileFault& fault) {
-            auto& disk = machine.Disk();
-            EXPECT_TRUE(DecodeState(disk.ReadBytes(kStatePath)));
-            EXPECT_THAT(disk.Read(kMarksPath), testing::AnyOf(old_marks, "СПИСОК_ФАЙЛОВ: \n"));
-            if (disk.Exists(kBatchPath)) {
-              EXPECT_THAT(disk.Read(kBatchPath), testing::EndsWith(":MEnd\nCD C:\\\n\n"));
-            } else {
-              EXPECT_EQ(disk.Read(kMarksPath), old_marks);
-              if (fault.killed) return;
-              EXPECT_THAT(machine.Heard(),
-                          testing::AnyOf(Says("невозможно записать"), Says("меток нет")));
-            }
-          },
-  });
+TEST(ManagerFaultTest, NoFaultLeavesAFileHalfWrittenOrUsesMarksUpForNothing) {
+  const std::string no_marks = "СПИСОК_ФАЙЛОВ: \n";
+  const std::string old_marks = no_marks + "D:\\A \n";
+  const auto prepare = [&](TestMachine& machine) {
+    machine.Disk().Write("A", "");
+    machine.Disk().Write(kMarksPath, old_marks);
+    machine.Disk().WriteBytes(kStatePath, EncodeState({.CurrentDir = "D:"}));
+  };
+  const auto act = [](TestMachine& machine) {
+    machine.Run(Main, KeySteps({"Shift+Ins F6 Enter"}));
+  };
+  const auto check = [&](TestMachine& machine, const FileFault& fault) {
+    auto& disk = machine.Disk();
+    EXPECT_TRUE(DecodeState(disk.ReadBytes(kStatePath)));
+    if (disk.Exists(kBatchPath)) {
+      EXPECT_THAT(disk.Read(kBatchPath), testing::EndsWith(":MEnd\nCD C:\\\n\n"));
+      EXPECT_THAT(disk.Read(kMarksPath), testing::AnyOf(old_marks, no_marks));
+    } else {
+      EXPECT_EQ(disk.Read(kMarksPath), old_marks);
+      EXPECT_TRUE(fault.killed || testing::Value(machine.Heard(), Says("невозможжно записать")));
+    }
+  };
+  platform::testing::FailEachFileOperation({prepare, act, check});
 }
 
 TEST_F(StateTest, RandomKeysAlwaysLeaveAUsableState) {
