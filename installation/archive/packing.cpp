@@ -17,7 +17,7 @@ class Packer {
       : order_(order),
         files_(files),
         dialogue_(dialogue),
-        archive_(files.FullPath(order.archive)) {}
+        archive_(FullPathAsSpelt(files, order.archive)) {}
 
   bool Run() {
     if (!OpenOldArchive()) return false;

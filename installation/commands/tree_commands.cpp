@@ -27,7 +27,7 @@ bool Move(std::vector<std::string> arguments, platform::Files& files, Dialogue& 
     dialogue.Tell("Укажи+те ста+рое и но+вое и+мя катало+га."_cp);
     return false;
   }
-  const std::string target = files.FullPath(arguments[1]);
+  const std::string target = FullPathAsSpelt(files, arguments[1]);
   if (files.Find(target)) {
     dialogue.Tell("Тако+е и+мя уже+ есть: "_cp + base::FileNameOf(target));
     return false;

@@ -56,6 +56,12 @@ std::string PathIn(std::string_view directory, std::string_view linux_name) {
   return base::JoinPath(directory, platform::ExactName(linux_name));
 }
 
+std::string FullPathAsSpelt(const Files& files, std::string_view path) {
+  path = base::TrimRight(path, "\\/");
+  const std::string directory = files.FullPath(std::string(base::DirectoryOf(path)) + '.');
+  return base::JoinPath(directory, base::FileNameOf(path));
+}
+
 Result<Item> ItemAt(Files& files, std::string_view path) {
   Result<DirEntry> entry = files.Find(path);
   if (!entry) return entry.Error();

@@ -20,6 +20,8 @@ struct Item {
 
 // The path of a Linux name in a directory.
 std::string PathIn(std::string_view directory, std::string_view linux_name);
+// A full path whose last name keeps the user's own spelling, for something that is to be made.
+std::string FullPathAsSpelt(const platform::Files& files, std::string_view path);
 
 // The one file or directory of that name; a root is none. It keeps the name by which it was asked
 // for, so the second of two twins is still known by its alias when the first has been moved away.

@@ -1,0 +1,114 @@
+#include "installation/tests/installed.h"
+
+namespace installation {
+namespace {
+
+using platform::Services;
+using platform::testing::Steps;
+using ::testing::ElementsAre;
+
+constexpr int kLeft = 33;
+
+class OuterLoopTest : public InstalledTest {
+ protected:
+  // A file manager that ends with these codes in turn, each time after writing that batch, if any.
+  void ManagerThatEnds(std::vector<std::pair<int, std::string>> runs) {
+    Install("ZL_VANT", [this, runs](const Services&) {
+      const auto& [code, batch] = runs.at(starts++);
+      if (!batch.empty()) disk.Write("C:\\TALK\\ZL_VANT.BAT", batch);
+      return code;
+    });
+  }
+
+  // Marks everything in D:\FROM, and then presses the keys.
+  void WithAllMarked(const Steps& keys) {
+    Steps steps = {"key Shift+Ins", "key Tab", "key Shift+Ins"};
+    steps.insert(steps.end(), keys.begin(), keys.end());
+    steps.push_back("key Alt+X");
+    Run("CD D:\\FROM");
+    EXPECT_EQ(Run("START", steps), kLeft);
+  }
+
+  const LinuxTree kept = {{"keep/k", "k"}};
+  int starts = 0;
+};
+
+TEST_F(OuterLoopTest, OnlyTheManagersOwnCodeEndsTheLoop) {
+  ManagerThatEnds({{1, "MOVE\nECHO one>>LOG"}, {11, "ECHO two>>LOG"}, {33, "MOVE\nECHO bye>>LOG"}});
+  Run("START");
+  EXPECT_EQ(disk.Read("LOG"), "one\ntwo\nbye\n");
+  EXPECT_EQ(starts, 3);
+}
+
+TEST_F(OuterLoopTest, NoBatchIsRunTwiceOrAfterACrash) {
+  for (const std::pair<int, std::string>& end :
+       {std::pair<int, std::string>{33, ""}, {0, ""}, {255, "ECHO crashed>>LOG"}}) {
+    starts = 0;
+    disk.Write("LOG", "");
+    ManagerThatEnds({{3, "ECHO once>>LOG"}, end});
+    Run("START");
+    EXPECT_EQ(disk.Read("LOG"), "once\n") << end.first;
+  }
+}
+
+TEST_F(OuterLoopTest, StopsWhenTheOldBatchCannotBeDeleted) {
+  disk.Write("C:\\TALK\\ZL_VANT.BAT", "ECHO stale>LOG");
+  std::filesystem::permissions(disk.Root('C') / "TALK/ZL_VANT.BAT",
+                               std::filesystem::perms::owner_read);
+  ManagerThatEnds({{33, ""}});
+  Run("START");
+  EXPECT_THAT(Heard(), Says("работа остановлена"));
+  EXPECT_FALSE(disk.Exists("LOG"));
+}
+
+TEST_F(OuterLoopTest, DocumentsGoToTheEditorAndTheViewer) {
+  std::vector<std::string> tails;
+  for (const char* name : {"tarlem", "MURAVEL"}) {
+    Install(name, [&](const Services& services) {
+      tails.push_back(services.process.CommandTail());
+      return 0;
+    });
+  }
+  Given({{"a b", "text"}});
+  EXPECT_EQ(Run("START", {"key Tab", "key F4", "key Enter", "key Alt+F1", "key Alt+X"}), kLeft);
+  EXPECT_THAT(tails, ElementsAre("/F1=AB~OKE", "AB~OKE"));
+  EXPECT_THAT(disk.Read("C:\\TALK\\LIST"), ::testing::HasSubstr("AB~OKE"));
+}
+
+TEST_F(OuterLoopTest, MarkedItemsMoveToAnotherFileSystemWithTheirLinuxNames) {
+  Given(Under("from", AwkwardTree()) + kept);
+  disk.MakeDirectory("C:\\TO");
+  Run("CD C:\\TO");
+  ForbidRenaming();
+  WithAllMarked({"key Alt+3", "key Shift+F6", "key Enter"});
+  EXPECT_THAT(Heard(), Says("готово"));
+  EXPECT_EQ(ReadTree(disk.Root('C') / "TO"), AwkwardTree());
+  EXPECT_EQ(Tree(), (kept + LinuxTree{{"from", "/"}}));
+}
+
+TEST_F(OuterLoopTest, MarkedItemsGoIntoAnArchiveAndComeBack) {
+  Given(Under("from", AwkwardTree()) + kept);
+  WithAllMarked({"key Shift+F9", "type arc", "key Enter", "key Enter"});
+  EXPECT_THAT(disk.List("D:\\FROM"), ElementsAre("ARC"));
+
+  Run("START", {"key Ins", "key Ctrl+F9", "key Enter", "key Esc", "key Enter", "key Alt+X"});
+  disk.Delete("D:\\FROM\\ARC");
+  EXPECT_EQ(Tree(), Under("from", AwkwardTree()) + kept);
+}
+
+TEST_F(OuterLoopTest, ExactlyTheMarkedItemsAreDeleted) {
+  Given(Under("from", AwkwardTree()) + kept);
+  WithAllMarked({"key Shift+F8", "key Enter"});
+  EXPECT_EQ(Tree(), (kept + LinuxTree{{"from", "/"}}));
+}
+
+TEST_F(OuterLoopTest, ADirectoryIsRenamedAndRemoved) {
+  Given({{"a b/x", "1"}});
+  Run("START", {"key Shift+F7", "type Новый", "key Enter", "key Alt+X"});
+  EXPECT_EQ(Tree(), (LinuxTree{{"Новый/x", "1"}}));
+  Run("START", {"key F8", "key Enter", "key Enter", "key Alt+X"});
+  EXPECT_EQ(Tree(), LinuxTree());
+}
+
+}  // namespace
+}  // namespace installation
