@@ -1,7 +1,6 @@
 #include "platform/host/live_world.h"
 
 #include <poll.h>
-#include <sys/eventfd.h>
 
 #include <algorithm>
 #include <limits>
@@ -17,17 +16,14 @@ constexpr Duration kLookPeriod{30};
 }  // namespace
 
 LiveWorld::LiveWorld(const SharedState& state, FrontEnd& front_end, Loudspeaker& loudspeaker)
-    : state_(state),
-      front_end_(front_end),
-      loudspeaker_(loudspeaker),
-      wake_up_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "eventfd") {}
+    : state_(state), front_end_(front_end), loudspeaker_(loudspeaker) {}
 
 void LiveWorld::Post(const InputEvent& event) {
   {
     const std::lock_guard lock(events_mutex_);
     events_.push_back(event);
   }
-  Wake();
+  wakeup_.Raise();
 }
 
 bool LiveWorld::AwaitReadable(int link) {
@@ -48,7 +44,7 @@ void LiveWorld::Say(const Utterance& utterance) {
   speaking_ = true;
   loudspeaker_.Say(utterance.text, utterance.voice, utterance.tempo, [this] {
     speaking_ = false;
-    Wake();
+    wakeup_.Raise();
   });
 }
 
@@ -74,15 +70,13 @@ std::vector<InputEvent> LiveWorld::TakeEvents(Activity activity) {
 
 bool LiveWorld::Block(std::optional<Duration> longest, int link) {
   constexpr Duration kLongestPoll(std::numeric_limits<int>::max());
-  pollfd watched[] = {{.fd = wake_up_.Get(), .events = POLLIN}, {.fd = link, .events = POLLIN}};
+  pollfd watched[] = {{.fd = wakeup_.Descriptor(), .events = POLLIN},
+                      {.fd = link, .events = POLLIN}};
   poll(watched, std::size(watched),
        longest ? static_cast<int>(std::min(*longest, kLongestPoll).count()) : -1);
-  eventfd_t ignored = 0;
-  if (watched[0].revents) eventfd_read(wake_up_.Get(), &ignored);
+  if (watched[0].revents) wakeup_.Lower();
   return watched[1].revents != 0;
 }
-
-void LiveWorld::Wake() { eventfd_write(wake_up_.Get(), 1); }
 
 void LiveWorld::ShowChanges() {
   last_look_ = state_.time.Now();

@@ -5,9 +5,9 @@
 #include <deque>
 #include <mutex>
 
-#include "platform/host/descriptor.h"
 #include "platform/host/front_end.h"
 #include "platform/host/loudspeaker.h"
+#include "platform/host/wakeup.h"
 #include "platform/machine/shared/shared_state.h"
 #include "platform/machine/world.h"
 
@@ -38,13 +38,12 @@ class LiveWorld final : public World {
   bool HasEvents();
   std::vector<InputEvent> TakeEvents(Activity activity);
   bool Block(std::optional<Duration> longest, int link = -1);
-  void Wake();
   void ShowChanges();
 
   const SharedState& state_;
   FrontEnd& front_end_;
   Loudspeaker& loudspeaker_;
-  OwnedDescriptor wake_up_;
+  Wakeup wakeup_;
   std::mutex events_mutex_;
   std::deque<InputEvent> events_;
   std::atomic<bool> speaking_ = false;

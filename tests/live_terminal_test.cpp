@@ -1,0 +1,85 @@
+// The host in real time, on a terminal whose other end the test holds.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <utility>
+
+#include "base/text.h"
+#include "platform/testing/real_host.h"
+
+namespace platform::testing {
+namespace {
+
+constexpr std::string_view kLeaveAlternateScreen = "\33[?1049l";
+
+class LiveTerminalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string system_folder = "C=" + host.SystemFolder().string();
+    const std::string home = "D=" + host.Home().string();
+    id = forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(id, 0);
+    if (id == 0) {
+      setenv("SDL_AUDIODRIVER", "none-such", 1);
+      execl(TALKDESK_BIN "/talkdesk", "talkdesk", "--terminal", "--drive", system_folder.c_str(),
+            "--drive", home.c_str(), "--cd", "D:\\", "probe", "Продолжить?", nullptr);
+      _exit(EXIT_FAILURE);
+    }
+    ASSERT_TRUE(Shows("Продолжить?")) << output;
+    ASSERT_FALSE(EchoesKeys());
+  }
+  void TearDown() override { close(terminal); }
+
+  // Reads on until the text comes or the host has gone.
+  bool Shows(std::string_view text) {
+    while (!base::Contains(output, text)) {
+      char bytes[4096];
+      const ssize_t count = read(terminal, bytes, sizeof bytes);
+      if (count <= 0) return false;
+      output.append(bytes, count);
+    }
+    return true;
+  }
+  bool EchoesKeys() const {
+    termios modes{};
+    return tcgetattr(terminal, &modes) == 0 && (modes.c_lflag & ECHO);
+  }
+  // As a shell reports it.
+  int Status() const {
+    int status = 0;
+    waitpid(id, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  RealHost host;
+  pid_t id = 0;
+  int terminal = -1;
+  std::string output;
+};
+
+TEST_F(LiveTerminalTest, CtrlCIsAKeyAndTheLastScreenStaysBehind) {
+  EXPECT_TRUE(output.starts_with("talkdesk: no sound device")) << output;
+  ASSERT_EQ(write(terminal, "\3\r", 2), 2);
+  EXPECT_TRUE(Shows(std::string(kLeaveAlternateScreen) + "Продолжить?\r\n"));
+  EXPECT_EQ(Status(), 1);
+  EXPECT_TRUE(EchoesKeys());
+}
+
+TEST_F(LiveTerminalTest, AHangUpLetsTheProgramKeepItsWork) {
+  close(std::exchange(terminal, -1));
+  EXPECT_EQ(Status(), 3);
+  EXPECT_EQ(host.Read("KEPT.TXT"), "работа");
+}
+
+TEST_F(LiveTerminalTest, AFatalSignalPutsTheTerminalBack) {
+  kill(id, SIGUSR1);
+  EXPECT_TRUE(Shows(kLeaveAlternateScreen));
+  EXPECT_EQ(Status(), 128 + SIGUSR1);
+  EXPECT_TRUE(EchoesKeys());
+}
+
+}  // namespace
+}  // namespace platform::testing
