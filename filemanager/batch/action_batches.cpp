@@ -54,7 +54,10 @@ void WriteUnpackLines(BatchWriter& batch, const Unpacking& unpacking, const std:
   batch.WriteBatchLine("CD " + target);
   batch.WriteBatchLine(InProgramDir("JX ") + InProgramDir("ArchWork.JX ") +
                        (unpacking.keep_paths ? "X " : "E ") + archive + " " + unpacking.mask);
-  if (unpacking.into_subdirectories) batch.WriteBatchLine("CD .. ");
+  if (!unpacking.into_subdirectories) return;
+  // An archive without an extension holds its subdirectory's name itself. Then the CD above has
+  // failed, and "CD .." would send the next archive's files to the parent directory.
+  batch.WriteBatchLine(target == archive ? "CD " + EnterablePath(places.curdir) : "CD .. ");
 }
 
 }  // namespace

@@ -96,6 +96,14 @@ TEST_F(OuterLoopTest, MarkedItemsGoIntoAnArchiveAndComeBack) {
   EXPECT_EQ(Tree(), Under("from", AwkwardTree()) + kept);
 }
 
+TEST_F(OuterLoopTest, ArchivesWhoseSubdirectoriesCannotBeMadeAreUnpackedBesideThemselves) {
+  Given({{"from/a", "1"}, {"from/b", "2"}});
+  for (const char* line : {"CD FROM", "JX - M ONE A", "JX - M TWO B"}) Run(line);
+  Run("START",
+      {"key Shift+Ins", "key Ctrl+F9", "key Enter", "key Enter", "key Enter", "key Alt+X"});
+  EXPECT_THAT(disk.List("D:\\FROM"), ElementsAre("A", "B", "ONE", "TWO"));
+}
+
 TEST_F(OuterLoopTest, ExactlyTheMarkedItemsAreDeleted) {
   Given(Under("from", AwkwardTree()) + kept);
   WithAllMarked({"key Shift+F8", "key Enter"});

@@ -111,6 +111,7 @@ std::vector<DirEntry> Folder::Matching(std::string_view mask) const {
 
   const Descriptor directory(open(path_.c_str(), O_PATH | O_CLOEXEC));
   std::vector<DirEntry> entries;
+  entries.reserve(names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string& shown =
         MostReadable(names[i], [&](const std::string& name) { return bearers[name] == 1; });
