@@ -33,7 +33,7 @@ void SquareWave::Tune(int hertz, int level) {
 }
 
 int SquareWave::Next() {
-  if (height_ == 0) return 0;
+  if (!Sounding()) return 0;
   const double value = (phase_ < 0.5 ? 1 : -1) + EdgeCorrection(phase_, step_) -
                        EdgeCorrection(std::fmod(phase_ + 0.5, 1), step_);
   phase_ = std::fmod(phase_ + step_, 1);
@@ -58,6 +58,7 @@ bool Mixer::AddSpeech(Utterance utterance, std::span<const Sample> samples) {
   const std::scoped_lock lock(mutex_);
   if (utterance != utterance_) return false;
   speech_.insert(speech_.end(), samples.begin(), samples.end());
+  sound_added_.notify_one();
   return true;
 }
 
@@ -77,11 +78,13 @@ void Mixer::Play(const Tone& tone) {
     click_ = {.samples_left = kClickSamples};
     click_.wave.Tune(kClickHertz, kClickLevel);
   }
+  sound_added_.notify_one();
 }
 
 void Mixer::Hold(int channel, int hertz, int level) {
   const std::scoped_lock lock(mutex_);
   held_.at(channel).Tune(hertz, level);
+  sound_added_.notify_one();
 }
 
 void Mixer::Fill(std::span<Sample> buffer) {
@@ -92,6 +95,14 @@ void Mixer::Fill(std::span<Sample> buffer) {
   }
   std::erase_if(timed_, [](const TimedWave& tone) { return tone.samples_left == 0; });
   ReportIfHeard();
+}
+
+void Mixer::AwaitSound(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  sound_added_.wait(lock, stop, [this] {
+    return !speech_.empty() || !timed_.empty() || click_.samples_left > 0 ||
+           std::ranges::any_of(held_, &SquareWave::Sounding);
+  });
 }
 
 int Mixer::NextSample() {

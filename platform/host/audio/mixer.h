@@ -2,11 +2,13 @@
 #pragma once
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 #include "platform/host/audio/samples.h"
@@ -19,6 +21,7 @@ class SquareWave {
   // Keeps the phase, so that a sweep does not crackle.
   void Tune(int hertz, int level);
   int Next();
+  bool Sounding() const { return height_ != 0; }
 
  private:
   double phase_ = 0;  // In periods, from 0 to 1.
@@ -43,6 +46,8 @@ class Mixer {
 
   // The next samples for the device.
   void Fill(std::span<Sample> buffer);
+  // Returns when there is something to play.
+  void AwaitSound(const std::stop_token& stop);
 
  private:
   struct TimedWave {
@@ -56,6 +61,7 @@ class Mixer {
   void ReportIfHeard();
 
   std::mutex mutex_;
+  std::condition_variable_any sound_added_;
   Utterance utterance_ = 0;
   std::deque<Sample> speech_;
   bool speech_complete_ = false;

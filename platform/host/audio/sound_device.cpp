@@ -5,10 +5,20 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace platform {
 namespace {
+
+// 11.6 ms: the longest that a key has to wait before it can be heard, or can cut the voice.
+constexpr int kBufferSamples = 256;
+
+// Feeding this driver silence takes some per cent of a core, and it can be left hungry: the
+// stream stays open and goes on as soon as there is sound again.
+constexpr std::string_view kRestingDriver = "pulseaudio";
+constexpr std::size_t kSilenceBeforeRest = SamplesIn(std::chrono::milliseconds(500));
 
 // The sound libraries write about every device that they try and do not find.
 class MutedErrorOutput {
@@ -37,44 +47,50 @@ void SilenceAlsa() {
   }
 }
 
-void FillBuffer(void* mixer, Uint8* bytes, int size) {
-  static_cast<Mixer*>(mixer)->Fill({reinterpret_cast<Sample*>(bytes), size / sizeof(Sample)});
-}
-
-// 0 when there is none.
-SDL_AudioDeviceID OpenDevice(Mixer& mixer) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
-  const SDL_AudioSpec wanted{.freq = kSampleRate,
-                             .format = AUDIO_S16SYS,
-                             .channels = 1,
-                             .samples = kDeviceBufferSamples,
-                             .callback = FillBuffer,
-                             .userdata = &mixer};
-  const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (id == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return id;
-}
-
 }  // namespace
 
-SoundDevice::SoundDevice(Mixer& mixer) {
+SoundDevice::SoundDevice(Mixer& mixer) : mixer_(mixer) {
   const MutedErrorOutput muted;
   SilenceAlsa();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "talkdesk");
-  id_ = OpenDevice(mixer);
-  audible_ = id_ != 0;
+  audible_ = Open();
   if (!audible_) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    id_ = OpenDevice(mixer);
+    if (!Open()) throw std::runtime_error(SDL_GetError());
   }
-  if (id_ == 0) throw std::runtime_error(SDL_GetError());
+  may_rest_ = SDL_GetCurrentAudioDriver() == kRestingDriver;
   SDL_PauseAudioDevice(id_, 0);
 }
 
 SoundDevice::~SoundDevice() {
+  closing_.request_stop();
   SDL_CloseAudioDevice(id_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SoundDevice::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  const SDL_AudioCallback fill = [](void* self, Uint8* bytes, int size) {
+    static_cast<SoundDevice*>(self)->Fill(
+        {reinterpret_cast<Sample*>(bytes), size / sizeof(Sample)});
+  };
+  const SDL_AudioSpec wanted{.freq = kSampleRate,
+                             .format = AUDIO_S16SYS,
+                             .channels = 1,
+                             .samples = kBufferSamples,
+                             .callback = fill,
+                             .userdata = this};
+  id_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (id_ == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return id_ != 0;
+}
+
+void SoundDevice::Fill(std::span<Sample> buffer) {
+  if (may_rest_ && silent_samples_ >= kSilenceBeforeRest) mixer_.AwaitSound(closing_.get_token());
+  mixer_.Fill(buffer);
+  const bool silent = std::ranges::all_of(buffer, [](Sample sample) { return sample == 0; });
+  silent_samples_ = silent ? silent_samples_ + buffer.size() : 0;
 }
 
 }  // namespace platform

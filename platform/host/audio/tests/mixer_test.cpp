@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -10,6 +10,7 @@ namespace {
 using namespace std::chrono_literals;
 using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::Not;
 
 class MixerTest : public ::testing::Test {
  protected:
@@ -65,6 +66,20 @@ TEST_F(MixerTest, TonesHaveTheirPitchAndEndWhenTheyShould) {
   EXPECT_EQ(PeriodsInTheNextSecond(), 440);
   mixer.Hold(3, 0, kBeeperLevel);
   EXPECT_THAT(Next(100), Each(0));
+}
+
+TEST_F(MixerTest, EveryKindOfSoundWakesARestingDevice) {
+  const std::function<void()> sounds[] = {
+      [&] { mixer.AddSpeech(Begin(), speech); },
+      [&] { mixer.Play({.hertz = 700, .duration = 1ms}); },
+      [&] { mixer.Play({.hertz = 700}); },
+      [&] { mixer.Hold(9, 440, kBeeperLevel); },
+  };
+  for (const auto& sound : sounds) {
+    const std::jthread machine(sound);
+    mixer.AwaitSound({});
+    EXPECT_THAT(Next(100), Not(Each(0)));
+  }
 }
 
 TEST_F(MixerTest, TooLoudASumIsClippedRatherThanWrapped) {
