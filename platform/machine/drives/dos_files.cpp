@@ -118,6 +118,8 @@ Result<std::vector<DirEntry>> DosFiles::Search(std::string_view pattern) {
   if (!place) return place.Error();
   const Result<Folder> folder = Folder::Read(place->linux_path);
   if (!folder) return folder.Error();
+  // One whose names can be read but not their entries must not pass for empty.
+  if (access(place->linux_path.c_str(), X_OK) != 0) return LastError();
 
   std::vector<DirEntry> entries = folder->Matching(mask);
   for (const std::string name : {".", ".."}) {
