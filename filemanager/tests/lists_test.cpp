@@ -56,6 +56,18 @@ TEST_F(ListsTest, TwoLettersSearchDownwardsAndSpaceGoesOn) {
   }
 }
 
+TEST_F(ListsTest, TheCursorAndTheMarksShowInTheirColoursAndThePointerLeavesNoTrace) {
+  Make({"A", "B", "C"});
+  Start({"Ins Down Tab Tab F8 Esc Down Ins"});
+  const auto colours = [&](int row) {
+    const auto at = [&](int column) { return View().screen.At({column, row}).attribute; };
+    return std::vector<int>{at(42), at(43), at(60)};
+  };
+  EXPECT_THAT(colours(11), ElementsAre(0x24, 0x24, 0x70));
+  EXPECT_THAT(colours(12), ElementsAre(0x70, 0x70, 0x70));
+  EXPECT_THAT(colours(13), ElementsAre(0x17 ^ 0x77, 0x17, 0x24));
+}
+
 TEST_F(ListsTest, ALineCanBeSpelledOut) {
   Make({"ЖУК.ТОМ"});
   Start({"Right Right Left End Right Home Left Ctrl+Right Ctrl+Left F5"});
