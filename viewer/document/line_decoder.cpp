@@ -1,0 +1,62 @@
+#include "viewer/document/line_decoder.h"
+
+#include <utility>
+
+#include "base/text_lines.h"
+#include "viewer/stored/home_files.h"
+#include "viewer/text/line_filters.h"
+#include "viewer/text/strings.h"
+
+namespace viewer {
+namespace {
+
+constexpr std::size_t kMaxLoadedRuleLength = 70;
+
+}  // namespace
+
+std::string LineDecoder::Decode(std::string_view bytes) {
+  std::string line(bytes);
+  if (settings_.Q_Printable) line = DecodeQuotedPrintable(std::move(line));
+  switch (settings_.Code) {
+    case CodePage::kNormal: break;
+    case CodePage::kWindows: Recode(line, Cp1251To866()); break;
+    case CodePage::kKoi8: Recode(line, Koi8To866()); break;
+    case CodePage::kUser: Recode(line, UserTable()); break;
+  }
+  if (settings_.Tab) ExpandTabs(line);
+  RemoveControlCharacters(line);
+  if (settings_.Latin2Russ) RepairLookAlikes(line);
+  if (settings_.Change_Frag) ApplyReplacements(Rules(), line);
+  return line;
+}
+
+void LineDecoder::LoadReplacements() { loaded_rules_ = ReadRules(kMaxLoadedRuleLength); }
+
+void LineDecoder::RereadFiles() {
+  file_rules_.reset();
+  user_table_.reset();
+}
+
+const CodeTable& LineDecoder::UserTable() {
+  if (!user_table_) {
+    user_table_ =
+        ParseUserTable(files_.ReadAll(settings_.User_Decode, kUserTableFileSize).ValueOr(""));
+  }
+  return *user_table_;
+}
+
+const ReplacementRules& LineDecoder::Rules() {
+  if (loaded_rules_) return *loaded_rules_;
+  if (!file_rules_) file_rules_ = ReadRules(kMaxLineLength).value_or(ReplacementRules());
+  return *file_rules_;
+}
+
+std::optional<ReplacementRules> LineDecoder::ReadRules(std::size_t max_line_length) {
+  const std::string& chosen = settings_.ChFrag_File;
+  const base::Result<std::string> text =
+      files_.ReadAll(IsBlank(chosen) ? HomeFile("RQ.CHF") : chosen);
+  if (!text) return std::nullopt;
+  return ParseReplacementRules(base::SplitLines(*text, max_line_length));
+}
+
+}  // namespace viewer

@@ -1,0 +1,40 @@
+// Turns the stored bytes of a line into the text that is shown and spoken, as the settings say.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/api/files.h"
+#include "viewer/settings/viewer_settings.h"
+#include "viewer/text/replacement_rules.h"
+
+namespace viewer {
+
+class LineDecoder {
+ public:
+  LineDecoder(platform::Files& files, const ViewerSettings& settings)
+      : files_(files), settings_(settings) {}
+
+  std::string Decode(std::string_view bytes);
+
+  // Loaded rules stay in force, whatever becomes of their file, until they are released.
+  void LoadReplacements();
+  void ReleaseReplacements() { loaded_rules_.reset(); }
+
+  // The user's code table, and rules that are not loaded, are read anew when next needed.
+  void RereadFiles();
+
+ private:
+  const CodeTable& UserTable();
+  const ReplacementRules& Rules();
+  std::optional<ReplacementRules> ReadRules(std::size_t max_line_length);
+
+  platform::Files& files_;
+  const ViewerSettings& settings_;
+  std::optional<ReplacementRules> loaded_rules_;
+  std::optional<ReplacementRules> file_rules_;
+  std::optional<CodeTable> user_table_;
+};
+
+}  // namespace viewer

@@ -1,0 +1,13 @@
+#include "viewer/document/text_document.h"
+
+namespace viewer {
+
+std::string TextDocument::GetLine(LineNumber line) {
+  if (const std::optional<LineRef> place = index_.Fetch(line)) {
+    return decoder_.Decode(file_.Read(place->offset, place->length));
+  }
+  if (line >= 1 && line <= LineCount()) ++index_faults_;
+  return {};
+}
+
+}  // namespace viewer

@@ -1,0 +1,61 @@
+// Setting the first three of the alarms.
+#include "viewer/preferences/settings_dialogs.h"
+#include "viewer/ui/list_box.h"
+
+namespace viewer {
+namespace {
+
+constexpr Rect kFrame{21, 8, 60, 18};
+constexpr Field kTimeField{{31, 13}, 6, AlarmRecord::kTimeLength};
+constexpr Field kMessageField{{22, 16}, 37, 72};
+
+// The label stands out while its field is edited.
+Stop WithLabel(const Form& form, Display& display, Position at, std::string_view label, Stop stop) {
+  form.Label(at, label);
+  return [=, &form, &display] {
+    display.WriteAt(at, label, display.Colours().Title);
+    const Key key = stop();
+    form.Label(at, label);
+    return key;
+  };
+}
+
+}  // namespace
+
+Key SettingsDialogs::AlarmDialog() {
+  if (!HasRoom(kit_, memory_, 1001)) return Key::kNone;
+  const std::vector<std::string> names = {"  Первый     "_cp, "  Второй     "_cp,
+                                          "  Третий     "_cp};
+  ListBox list(kit_, names);
+  for (;;) {
+    const Key key = list.Run({HelpTopic::kAlarmList, {kShiftTab, Key::kBackspace}}).key;
+    if (key == Key::kEsc || key == Key::kBackspace) return key;
+    const ScreenCopy behind = kit_.display.Copy();
+    EditAlarm(settings_.Alarms[list.Current()], names[list.Current()]);
+    kit_.display.PutBack(behind);
+  }
+}
+
+void SettingsDialogs::EditAlarm(AlarmRecord& alarm, std::string_view title) {
+  const Form form(kit_, kFrame, HelpTopic::kAlarm);
+  kit_.display.WriteTitle(kFrame, title, kit_.display.Colours().Title);
+  CheckGroup switches(kit_, form.Place(5, 1),
+                      {{"  Будильник активизирован "_cp, alarm.Active},
+                       {"  Постоянная работа       "_cp, alarm.Permanent}});
+  std::string time = alarm.AlarmTime;
+  std::string message = alarm.AlarmMessage.substr(0, kMessageField.max_length);
+  const Stop time_stop = WithLabel(form, kit_.display, {22, 13}, " Время - "_cp,
+                                   form.StopAt(kTimeField, "вре+мя."_cp, time));
+  const Stop message_stop =
+      WithLabel(form, kit_.display, {22, 15}, "         Сообщение будильника         "_cp,
+                form.StopAt(kMessageField, "Сообще+ние буди+льника."_cp, message));
+  if (!form.Run({form.StopAt(switches), time_stop, message_stop}, AtGroupEdge::kStay)) {
+    return kit_.SayCancelled();
+  }
+  switches.Store();
+  alarm.AlarmTime = time;
+  alarm.AlarmMessage = message;
+  kit_.SayOkay();
+}
+
+}  // namespace viewer

@@ -1,0 +1,102 @@
+#include "viewer/text/code_pages.h"
+
+#include <algorithm>
+
+#include "base/code_page.h"
+#include "base/letters.h"
+#include "base/text.h"
+
+namespace viewer {
+namespace {
+
+constexpr int kMaxVotes = 250;
+constexpr char kFirstWindowsLetter = 0xC0;
+
+constexpr CodeTable Identity() {
+  CodeTable table{};
+  for (int code = 0; code < 256; ++code) table[code] = static_cast<char>(code);
+  return table;
+}
+
+constexpr CodeTable WithRun(CodeTable table, int first_code, std::string_view replacements) {
+  for (const char c : replacements) table[first_code++] = c;
+  return table;
+}
+
+constexpr CodeTable kCp1251To866 = [] {
+  CodeTable table = WithRun(Identity(), kFirstWindowsLetter,
+                            "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя"_cp);
+  table[0xA8] = U'Ё'_cp;
+  table[0xB8] = U'ё'_cp;
+  return table;
+}();
+
+// The signs that our code page lacks go to the places F2h-F8h, FCh and FDh, whatever shows there.
+constexpr CodeTable kKoi8To866 = WithRun(Identity(), 0x80,
+                                         "─│┌┐└┘├┤┬┴┼▀▄█▌▐░▒▓Є■ї√іґҐ\u00A0єЇ¤·І"
+                                         "═║╒ё╓╔╕╖╗╘╙╚╛╜╝╞╟╠╡Ё╢╣╤╥╦╧╨╩╪╫╬№"
+                                         "юабцдефгхийклмнопярстужвьызшэщчъ"
+                                         "ЮАБЦДЕФГХИЙКЛМНОПЯРСТУЖВЬЫЗШЭЩЧЪ"_cp);
+
+constexpr CodeTable kLookAlikes = [] {
+  constexpr std::string_view kLatin = "pPHcCyYbB";
+  constexpr std::string_view kCyrillic = "рРНсСуУвВ"_cp;
+  CodeTable table = Identity();
+  for (std::size_t i = 0; i < kLatin.size(); ++i) table[kLatin[i]] = kCyrillic[i];
+  return table;
+}();
+
+bool IsRussianLetter(char c) { return base::IsCyrillicLetter(c) && c <= U'ё'_cp; }
+
+// A byte that a table leaves alone is no letter of that code page, whatever it is in ours.
+std::ptrdiff_t CountVowels(std::string_view line, const CodeTable& table) {
+  return std::ranges::count_if(line, [&](char c) {
+    return table[c] != c && base::Contains("аеёиоуыэюяАЕЁИОУЫЭЮЯ"_cp, table[c]);
+  });
+}
+
+}  // namespace
+
+const CodeTable& Cp1251To866() { return kCp1251To866; }
+const CodeTable& Koi8To866() { return kKoi8To866; }
+
+CodeTable ParseUserTable(std::string_view pairs) {
+  CodeTable table = Identity();
+  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) table[pairs[i]] = pairs[i + 1];
+  return table;
+}
+
+void Recode(std::string& text, const CodeTable& table) {
+  for (char& c : text) c = table[c];
+}
+
+void RepairLookAlikes(std::string& text) { Recode(text, kLookAlikes); }
+
+CodePageGuess DetectCodePage(std::string_view line) {
+  const auto high = std::ranges::count_if(line, [](char c) { return c >= kFirstWindowsLetter; });
+  const auto ours = std::ranges::count_if(line, IsRussianLetter);
+  const auto latin = std::ranges::count_if(line, base::IsLatinLetter);
+  if (latin > ours && latin > high) return CodePageGuess::kLatin;
+  if (ours > high) return CodePageGuess::kNormal;
+  const auto windows_lead = CountVowels(line, kCp1251To866) - CountVowels(line, kKoi8To866);
+  if (ours == high || windows_lead == 0) return CodePageGuess::kUndecided;
+  return windows_lead > 0 ? CodePageGuess::kWindows : CodePageGuess::kKoi8;
+}
+
+void CodePageVote::Add(std::string_view line) {
+  if (line.empty() || votes_ == kMaxVotes) return;
+  ++votes_;
+  ++counts_[static_cast<int>(DetectCodePage(line))];
+}
+
+std::optional<CodePage> CodePageVote::Winner() const {
+  const auto latin = counts_.begin() + static_cast<int>(CodePageGuess::kLatin);
+  switch (static_cast<CodePageGuess>(std::max_element(counts_.begin(), latin) - counts_.begin())) {
+    case CodePageGuess::kNormal: return CodePage::kNormal;
+    case CodePageGuess::kWindows: return CodePage::kWindows;
+    case CodePageGuess::kKoi8: return CodePage::kKoi8;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace viewer

@@ -1,0 +1,43 @@
+// The code pages that documents come in: translating them into our own, and guessing which it is.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace viewer {
+
+enum class CodePage { kNormal, kWindows, kKoi8, kUser };
+
+// For each byte, the one that replaces it.
+using CodeTable = std::array<char, 256>;
+
+const CodeTable& Cp1251To866();
+const CodeTable& Koi8To866();
+
+inline constexpr std::size_t kUserTableFileSize = 256;
+// A user's recoding file holds pairs of bytes: a byte, and what it becomes.
+CodeTable ParseUserTable(std::string_view pairs);
+
+void Recode(std::string& text, const CodeTable& table);
+// Latin letters become the Cyrillic ones that look the same but sound different.
+void RepairLookAlikes(std::string& text);
+
+// The order decides a tie in the vote.
+enum class CodePageGuess { kUndecided, kNormal, kWindows, kKoi8, kLatin };
+
+CodePageGuess DetectCodePage(std::string_view line);
+
+// A document's first lines that are not empty have one vote each.
+class CodePageVote {
+ public:
+  void Add(std::string_view line);
+  std::optional<CodePage> Winner() const;
+
+ private:
+  std::array<int, 5> counts_{};
+  int votes_ = 0;
+};
+
+}  // namespace viewer

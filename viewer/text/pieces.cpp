@@ -1,0 +1,71 @@
+#include "viewer/text/pieces.h"
+
+#include <utility>
+
+#include "base/code_page.h"
+#include "base/text.h"
+#include "viewer/text/strings.h"
+
+namespace viewer {
+namespace {
+
+constexpr std::size_t kMaxJoinedLength = 160;
+
+}  // namespace
+
+CutText CutIntoPieces(std::string_view text, bool by_capitals) {
+  CutText cut;
+  const auto end_piece = [&] { cut.pieces.push_back(std::exchange(cut.rest, {})); };
+  for (const char c : text) {
+    if (by_capitals && (IsCapital(c) || c == U'Ё'_cp)) {
+      if (cut.rest.capital) end_piece();
+      cut.rest.capital = true;
+    }
+    cut.rest.text += c;
+    if (base::Contains(kPieceEnders, c)) end_piece();
+  }
+  return cut;
+}
+
+Piece ClosingPiece(std::string_view rest, bool by_capitals) {
+  return {std::string(rest), by_capitals && !rest.empty() && IsCyrillicCapital(rest.front())};
+}
+
+bool IsOneCharacterRepeated(std::string_view text) {
+  return text.size() > 1 && text.find_first_not_of(text.front()) == text.npos;
+}
+
+std::vector<Piece> PieceJoiner::AddLine(std::string_view line) {
+  line = base::Trim(line);
+  if (line.empty()) return {std::exchange(carry_, {})};
+
+  std::vector<Piece> pieces;
+  if (carry_.text.size() + line.size() > kMaxJoinedLength) pieces.push_back(TakeOverflow());
+  std::string joined = std::exchange(carry_, {}).text;
+  if (joined.ends_with('-')) {
+    joined.pop_back();
+  } else {
+    joined += ' ';
+  }
+  const std::string_view text = base::Trim(joined.append(line));
+  if (IsOneCharacterRepeated(text)) {
+    pieces.push_back({std::string(text)});
+    return pieces;
+  }
+  const CutText cut = CutIntoPieces(text, by_capitals_);
+  pieces.insert(pieces.end(), cut.pieces.begin(), cut.pieces.end());
+  carry_ = {std::string(base::TrimRight(cut.rest.text)), cut.rest.capital};
+  return pieces;
+}
+
+// The first half of a hyphenated word stays behind, unless it is longer than any word.
+Piece PieceJoiner::TakeOverflow() {
+  std::string& text = carry_.text;
+  const std::size_t last_word = text.rfind(' ') + 1;
+  const bool keeps_word = text.ends_with('-') && text.size() - last_word <= kMaxLineLength;
+  Piece overflow = {text.substr(0, keeps_word ? last_word : text.size())};
+  text.erase(0, overflow.text.size());
+  return overflow;
+}
+
+}  // namespace viewer

@@ -1,0 +1,22 @@
+// Questions and messages in the middle of the screen. Each puts the screen back when it closes.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "viewer/text/error_messages.h"
+#include "viewer/ui/ui.h"
+
+namespace viewer {
+
+// A question with a row of buttons. Gives the index of the one pressed; nothing after Esc.
+std::optional<int> ButtonBar(const Ui& ui, std::string_view question,
+                             const std::vector<std::string_view>& captions);
+// Pad a short question with blanks: its length is the width of the box.
+bool YesNoBox(const Ui& ui, std::string_view question);
+
+void NoticeBox(const Ui& ui, std::string_view title, std::string_view explanation = {});
+void ShowError(const Ui& ui, Error error);
+
+}  // namespace viewer

@@ -1,0 +1,91 @@
+#include "viewer/windows/document_loader.h"
+
+#include <utility>
+
+#include "viewer/document/text_document.h"
+#include "viewer/import/html.h"
+#include "viewer/import/word97.h"
+#include "viewer/sound/phrases.h"
+#include "viewer/stored/home_files.h"
+#include "viewer/ui/boxes.h"
+#include "viewer/windows/fatal_exit.h"
+#include "viewer/windows/text_loader.h"
+
+namespace viewer {
+
+DocWindow DocumentLoader::LoadDocument(std::string_view name) {
+  if (!files_.Find(name)) throw FatalExit::kNoSuchDocument;
+  const std::string path = files_.FullPath(name);
+  const std::string extension = UpperStr(base::ExtensionOf(path));
+  if (extension == ".DBF" &&
+      Agreed(settings_.DBF_Control,
+             "     Файл имеет расширение базы данных.  Загружать как Базу Данных?     "_cp)) {
+    return LoadTable(path);
+  }
+  if (extension == ".DOC" &&
+      Agreed(settings_.Doc_Control, "     Загружать файл как текст  MS WORD 97?     "_cp)) {
+    return LoadConverted(path, [&](base::ByteSource& source, base::ByteSink& text) {
+      return ConvertWord97(source, text, settings_.Word97_StLen);
+    });
+  }
+  if (extension == ".HTM" &&
+      Agreed(settings_.Html_Control, "     Загружать файл как html?     "_cp)) {
+    return LoadConverted(path, [&](base::ByteSource& source, base::ByteSink& text) {
+      return ConvertHtml(source, text, settings_.ShowLink);
+    });
+  }
+  return LoadText({path, path, path}, nullptr);
+}
+
+bool DocumentLoader::Agreed(bool ask, std::string_view question) {
+  return !ask || YesNoBox(ui_, question);
+}
+
+DocWindow DocumentLoader::LoadTable(const std::string& path) {
+  if (memory_.FreeHeap() < kTableMemory) throw FatalExit::kNoMemoryForTable;
+  return {{path, path, path}, std::make_unique<DbfTable>(OpenBuffered(files_, path))};
+}
+
+DocWindow DocumentLoader::LoadConverted(const std::string& source, const Converter& convert) {
+  const std::string name = std::string(StemOf(source)) + ".TXT";
+  auto converted = std::make_unique<TemporaryFile>(files_, random_, settings_.Temp_Directory, name);
+  const std::unique_ptr<platform::File> text = converted->TakeFile();
+  const platform::OpenFile original = files_.Open(source, platform::OpenMode::kRead);
+  if (!text || !original || base::Failed(convert(**original, *text)) ||
+      base::Failed(text->Close())) {
+    ShowError(ui_, Error::kCannotCreateFile);
+  }
+  const DocumentPaths paths = {source, converted->Path(),
+                               files_.FullPath(settings_.Temp_Directory + name)};
+  return LoadText(paths, std::move(converted));
+}
+
+DocWindow DocumentLoader::LoadText(const DocumentPaths& paths,
+                                   std::unique_ptr<TemporaryFile> converted) {
+  LineIndex index = NewIndex();
+  std::unique_ptr<platform::File> opened =
+      files_.Open(paths.file, platform::OpenMode::kRead).ValueOr(nullptr);
+  const bool readable = opened != nullptr;
+  BufferedFile file(std::move(opened));
+  TextLoader loader(ui_, memory_, settings_, file, index);
+  if (readable) {
+    loader.Load();
+    if (settings_.AutoDetect_Code) Adopt(loader.Vote().Winner());
+  }
+  return {paths, std::make_unique<TextDocument>(std::move(file), std::move(index), loader.Stats(),
+                                                std::move(converted), decoder_)};
+}
+
+LineIndex DocumentLoader::NewIndex() {
+  if (memory_.FreeSpace() < static_cast<int>(LineRef::kStoredSize)) throw FatalExit::kNoLineStore;
+  if (settings_.InvokedMemory != MemoryKind::kDisk) return {};
+  return LineIndex(std::make_unique<TemporaryFile>(files_, random_, kHomeDir));
+}
+
+void DocumentLoader::Adopt(std::optional<CodePage> detected) {
+  if (!detected) return ui_.voice.Say("Кодиро+вка не+ определена+."_cp);
+  if (std::exchange(settings_.Code, *detected) != *detected)
+    SayCodePageChange(ui_.voice, *detected);
+}
+
+}  // namespace viewer
