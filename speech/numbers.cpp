@@ -1,22 +1,24 @@
 #include "speech/numbers.h"
 
 #include "base/code_page.h"
-#include "speech/numbers/cardinals.h"
 #include "speech/numbers/decimal.h"
-#include "speech/numbers/genitives.h"
-#include "speech/numbers/number_template.h"
 #include "speech/numbers/ordinals.h"
 
 namespace speech {
 namespace {
 
-void SayCardinal(Engine& engine, double value, std::string_view form, CountCase count_case) {
-  for (const std::string& phrase : CardinalPhrases(value, form, count_case)) {
-    engine.SayMessage(phrase);
-  }
+std::string Deliver(Engine& engine, const Wording& wording, platform::Screen* screen) {
+  if (screen) screen->Teletype(wording.printed);
+  for (const std::string& phrase : wording.phrases) engine.SayMessage(phrase);
+  return wording.NumberWords;
 }
 
 }  // namespace
+
+std::string SayCardinal(Engine& engine, double value, std::string_view count_template,
+                        CountCase count_case, platform::Screen* screen) {
+  return Deliver(engine, CardinalWording(value, count_template, count_case), screen);
+}
 
 void SayCount(Engine& engine, double value, std::string_view count_template) {
   SayCardinal(engine, value, count_template, CountCase::kNominative);
@@ -26,14 +28,18 @@ void SayCountAccusative(Engine& engine, double value, std::string_view count_tem
   SayCardinal(engine, value, count_template, CountCase::kAccusative);
 }
 
-std::string SayCountGenitive(Engine& engine, double value, std::string_view genitive_template) {
-  const std::string words = GenitiveWords(value, genitive_template);
-  if (!NumberTemplate(genitive_template).IsSilent()) engine.SayMessage(words);
-  return words;
+std::string NumberInCase(Engine& engine, double value, std::string_view case_template,
+                         const CaseTable& endings, platform::Screen* screen) {
+  return Deliver(engine, CaseWording(value, case_template, endings), screen);
 }
 
-void SayOrdinal(Engine& engine, std::int32_t value, std::string_view ordinal_template) {
-  if (const auto phrase = OrdinalPhrase(value, ordinal_template)) engine.SayMessage(*phrase);
+std::string SayCountGenitive(Engine& engine, double value, std::string_view case_template) {
+  return NumberInCase(engine, value, case_template, GenitiveEndings);
+}
+
+std::string SayOrdinal(Engine& engine, std::int32_t value, std::string_view ordinal_template,
+                       platform::Screen* screen) {
+  return Deliver(engine, OrdinalWording(value, ordinal_template), screen);
 }
 
 void SayNumber(Engine& engine, double value) {

@@ -36,32 +36,34 @@ std::string Digits(const Decimal& number, const NumberTemplate& form, CountCase 
   return digits += word;
 }
 
-std::string CountPhrase(const Decimal& number, const NumberTemplate& form, CountCase count_case) {
-  const std::string sign = number.negative ? "minus" : "";
-  return form.Phrase(form.Prefix() + ' ' + sign + Digits(number, form, count_case),
-                     Noun(number, form));
+std::string SpokenNumber(const Decimal& number, const NumberTemplate& form, CountCase count_case) {
+  return form.Prefix() + (number.negative ? " minus" : " ") + Digits(number, form, count_case);
 }
 
-std::vector<std::string> FractionPhrases(const Decimal& number, const NumberTemplate& form) {
-  const std::string noun = form.Phrase("", Noun(number, form));
-  if (!form.WantsNumber()) return {noun};
+// "две целых", "одну десятую".
+std::string FractionPart(const Decimal& number, const NumberTemplate& form) {
+  return SpokenNumber(number, form, CountCase::kAccusative) + ' ' + Noun(number, form) + ' ';
+}
+
+std::vector<std::string> NumberPhrases(const Decimal& number, const NumberTemplate& form,
+                                       CountCase count_case) {
+  if (count_case != CountCase::kAccusative || number.fraction.empty()) {
+    return {SpokenNumber(number, form, count_case)};
+  }
   const NumberTemplate wholes("ж/"_cp + form.Prefix() + "-це+л-ую-ых-ых- -"_cp);
   const NumberTemplate parts("ж-"_cp + number.DenominatorStem() + "-ую-ых-ых"_cp);
-  return {CountPhrase(number.WholePart(), wholes, CountCase::kAccusative),
-          CountPhrase(number.Numerator(), parts, CountCase::kAccusative), noun};
+  // The noun gets a phrase of its own.
+  return {FractionPart(number.WholePart(), wholes), FractionPart(number.Numerator(), parts), ""};
 }
 
 }  // namespace
 
-std::vector<std::string> CardinalPhrases(double value, std::string_view count_template,
-                                         CountCase count_case) {
+Wording CardinalWording(double value, std::string_view count_template, CountCase count_case) {
   const NumberTemplate form(base::LowerText(count_template));
-  if (form.IsSilent()) return {};
   const Decimal number(value);
-  if (count_case == CountCase::kAccusative && !number.fraction.empty()) {
-    return FractionPhrases(number, form);
-  }
-  return {CountPhrase(number, form, count_case)};
+  return WithOptions(
+      {value, form.Prefix(), NumberPhrases(number, form, count_case), Noun(number, form)},
+      form.Options());
 }
 
 }  // namespace speech

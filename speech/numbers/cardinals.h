@@ -2,16 +2,15 @@
 // wherever that is right. The template is described in numbers.h.
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "speech/numbers/wording.h"
 
 namespace speech {
 
 enum class CountCase { kNominative, kAccusative };
 
-// The phrases to speak: none for a silent template, three for a fraction in the accusative.
-std::vector<std::string> CardinalPhrases(double value, std::string_view count_template,
-                                         CountCase count_case);
+// One phrase, but three for a fraction in the accusative.
+Wording CardinalWording(double value, std::string_view count_template, CountCase count_case);
 
 }  // namespace speech

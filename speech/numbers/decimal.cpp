@@ -10,8 +10,7 @@
 namespace speech {
 namespace {
 
-constexpr std::string_view kDenominatorStems[] = {"деся+т"_cp, "со+т"_cp, "ты+сячн"_cp};
-constexpr int kDecimals = std::size(kDenominatorStems);
+constexpr std::string_view kDenominatorStems[kDecimals] = {"деся+т"_cp, "со+т"_cp, "ты+сячн"_cp};
 
 }  // namespace
 

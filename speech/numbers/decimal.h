@@ -6,10 +6,13 @@
 
 namespace speech {
 
+// As many as have a name: tenths, hundredths and thousandths.
+inline constexpr int kDecimals = 3;
+
 // Without a sign, rounded to so many decimals.
 std::string FixedDigits(double value, int decimals);
 
-// Rounded to three decimals.
+// Rounded to kDecimals.
 struct Decimal {
   explicit Decimal(double value);
 

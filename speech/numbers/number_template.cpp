@@ -1,10 +1,29 @@
 #include "speech/numbers/number_template.h"
 
+#include <numeric>
+
 #include "base/code_page.h"
 #include "base/letters.h"
 #include "base/text.h"
+#include "base/text_lines.h"
+#include "speech/numbers/decimal.h"
 
 namespace speech {
+
+using base::Contains;
+
+TemplateOptions::TemplateOptions(std::string_view words)
+    : silent(Contains(words, "мо"_cp)),
+      print(Contains(words, "пи"_cp)),
+      end_line(Contains(words, "на"_cp)),
+      without_number(Contains(words, "слово"_cp)),
+      without_noun(Contains(words, "число"_cp)),
+      give_noun(Contains(words, "те"_cp) || Contains(words, "||")),
+      give_ending(Contains(words, "ок"_cp)) {}
+
+std::string TemplateOptions::Printed(std::string_view written) const {
+  return std::string(print ? written : "").append(end_line ? base::kLineEnd : "");
+}
 
 NumberTemplate::NumberTemplate(std::string_view text)
     : fields_(base::Split(base::ReplaceAll(text, "-", "\\"), '\\')) {}
@@ -25,15 +44,18 @@ std::string NumberTemplate::Prefix() const {
 
 bool NumberTemplate::IsFeminine() const { return base::LowerText(Head()).starts_with("ж"_cp); }
 bool NumberTemplate::IsNeuter() const { return base::LowerText(Head()).starts_with("с"_cp); }
-bool NumberTemplate::IsSilent() const { return AsksForSilence(Head()); }
-bool NumberTemplate::WantsNumber() const { return !base::Contains(Head(), "слово"_cp); }
 
-std::string NumberTemplate::Phrase(std::string_view number, std::string_view noun) const {
-  std::string phrase(WantsNumber() ? number : "");
-  if (!base::Contains(Head(), "число"_cp)) phrase += " "_cp + noun + ' ';
-  return phrase;
+Wording WithOptions(const Count& count, const TemplateOptions& options) {
+  std::vector<std::string> phrases =
+      options.without_number ? std::vector<std::string>(1) : count.number;
+  if (!options.without_noun) phrases.back() += ' ' + count.noun + ' ';
+  const std::string whole = std::accumulate(phrases.begin(), phrases.end(), std::string());
+  if (options.silent) phrases.clear();
+
+  const std::string figure = (count.value < 0 ? "-" : "") + FixedDigits(count.value, kDecimals);
+  return {.phrases = std::move(phrases),
+          .printed = options.Printed(count.prefix + ' ' + figure + ' ' + count.noun),
+          .NumberWords = options.give_noun ? count.noun : whole};
 }
-
-bool AsksForSilence(std::string_view options) { return base::Contains(options, "мо"_cp); }
 
 }  // namespace speech

@@ -6,7 +6,25 @@
 #include <string_view>
 #include <vector>
 
+#include "speech/numbers/wording.h"
+
 namespace speech {
+
+// The option words of a template. They count wherever they stand, so "молчи" is "мо".
+struct TemplateOptions {
+  explicit TemplateOptions(std::string_view words);
+
+  // What goes to the screen, given the number in its written form.
+  std::string Printed(std::string_view written) const;
+
+  bool silent;
+  bool print;
+  bool end_line;
+  bool without_number;
+  bool without_noun;
+  bool give_noun;
+  bool give_ending;
+};
 
 class NumberTemplate {
  public:
@@ -19,10 +37,7 @@ class NumberTemplate {
   std::string Prefix() const;
   bool IsFeminine() const;
   bool IsNeuter() const;
-  bool IsSilent() const;
-  bool WantsNumber() const;
-  // The number and its noun, or the one of them that the options ask for.
-  std::string Phrase(std::string_view number, std::string_view noun) const;
+  TemplateOptions Options() const { return TemplateOptions(Head()); }
 
  private:
   std::string_view Head() const;
@@ -30,7 +45,15 @@ class NumberTemplate {
   std::vector<std::string> fields_;
 };
 
-// Whether a template's options hold "мо" or "молчи".
-bool AsksForSilence(std::string_view options);
+// A count before the options of its template have been applied.
+struct Count {
+  double value;
+  std::string prefix;
+  // The spoken prefix and number, as one phrase or more; the noun joins the last.
+  std::vector<std::string> number;
+  std::string noun;
+};
+
+Wording WithOptions(const Count& count, const TemplateOptions& options);
 
 }  // namespace speech

@@ -114,21 +114,38 @@ std::string_view VowelBeforeSecond(std::string_view prefix) {
   return base::Contains("ВКС"_cp, prefix.back()) ? "О "_cp : ""_cp;
 }
 
+std::string OrdinalWords(std::int32_t value, std::string_view ending) {
+  if (value == 0) return " нулев"_cp + SpokenEnding(ending, 0);
+  const std::int64_t number = std::abs(std::int64_t{value});
+  const Tail tail = TailOf(number);
+  const std::string stem = std::to_string(number - tail.value) + tail.stem;
+  return (value < 0 ? " минус "_cp : ""_cp) + base::TrimLeft(stem, "0 ") +
+         SpokenEnding(ending, tail.value);
+}
+
+// What follows the hyphen in "3-го".
+std::string WrittenEnding(const std::string& words) {
+  std::string ending = words.substr(words.size() - 2);
+  if (base::LowerText(ending) == "во"_cp) ReplaceLetter(ending, 0, "г"_cp);
+  return ending;
+}
+
 }  // namespace
 
-std::optional<std::string> OrdinalPhrase(std::int32_t value, std::string_view ordinal_template) {
+Wording OrdinalWording(std::int32_t value, std::string_view ordinal_template) {
   const NumberTemplate form(ordinal_template);
-  if (AsksForSilence(base::LowerText(form.Field(kOptions)))) return std::nullopt;
+  const TemplateOptions options(base::LowerText(form.Field(kOptions)));
+  const std::string prefix = form.Field(kPrefix), rest = form.Field(kRest);
+  const std::string vowel(value == 2 ? VowelBeforeSecond(prefix) : "");
+  const std::string words = vowel + OrdinalWords(value, form.Field(kEnding));
+  const std::string ending = WrittenEnding(words);
 
-  const std::int64_t number = std::abs(std::int64_t{value});
-  const Tail tail = number == 0 ? Tail{0, " нулев"_cp} : TailOf(number);
-  const std::string leading = std::to_string(number - tail.value);
-
-  std::string phrase = form.Field(kPrefix);
-  if (value == 2) phrase += VowelBeforeSecond(phrase);
-  if (value < 0) phrase += " минус "_cp;
-  phrase += number == 0 ? tail.stem : std::string(base::TrimLeft(leading + tail.stem, "0 "));
-  return phrase + SpokenEnding(form.Field(kEnding), tail.value) + form.Field(kRest);
+  Wording wording;
+  if (!options.silent) wording.phrases = {prefix + words + rest};
+  wording.printed =
+      options.Printed(prefix + vowel + std::to_string(value) + '-' + ending + ' ' + rest);
+  wording.NumberWords = options.give_ending ? ending : words;
+  return wording;
 }
 
 }  // namespace speech

@@ -3,13 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
+
+#include "speech/numbers/wording.h"
 
 namespace speech {
 
-// Nothing for a silent template.
-std::optional<std::string> OrdinalPhrase(std::int32_t value, std::string_view ordinal_template);
+Wording OrdinalWording(std::int32_t value, std::string_view ordinal_template);
 
 }  // namespace speech

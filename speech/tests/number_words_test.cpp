@@ -3,26 +3,35 @@
 
 #include "base/code_page.h"
 #include "speech/numbers/cardinals.h"
-#include "speech/numbers/genitives.h"
+#include "speech/numbers/oblique_cases.h"
 #include "speech/numbers/ordinals.h"
 
 namespace speech {
 namespace {
 
-struct Case {
+struct Example {
   double value;
   std::string_view form;
   std::string_view words;
 };
 
 // "|" parts the phrases.
-void ExpectCounts(CountCase count_case, std::initializer_list<Case> cases) {
+std::string Spoken(const Wording& wording) {
+  std::string all;
+  for (const std::string& phrase : wording.phrases) all += (all.empty() ? "" : "|") + phrase;
+  return base::ToUtf8(all);
+}
+
+void ExpectCounts(CountCase count_case, std::initializer_list<Example> cases) {
   for (const auto& [value, form, words] : cases) {
-    std::string all;
-    for (const std::string& phrase : CardinalPhrases(value, base::FromUtf8(form), count_case)) {
-      all += (all.empty() ? "" : "|") + base::ToUtf8(phrase);
-    }
-    EXPECT_EQ(all, words) << value << ' ' << form;
+    EXPECT_EQ(Spoken(CardinalWording(value, base::FromUtf8(form), count_case)), words)
+        << value << ' ' << form;
+  }
+}
+
+void ExpectInCase(const CaseTable& endings, std::initializer_list<Example> cases) {
+  for (const auto& [value, form, words] : cases) {
+    EXPECT_EQ(base::ToUtf8(CaseWording(value, base::FromUtf8(form), endings).NumberWords), words);
   }
 }
 
@@ -55,7 +64,7 @@ TEST(NumberWordsTest, TheAccusativeReadsFractions) {
 }
 
 TEST(NumberWordsTest, Ordinals) {
-  const Case kCases[] = {
+  const Example kCases[] = {
       {0, "", " нулевой"},
       {1, R"(\ое\Января+)", "пе+рвоеЯнваря+"},
       {2, R"(в\ом)", "во втором"},
@@ -81,27 +90,67 @@ TEST(NumberWordsTest, Ordinals) {
       {5, R"(\\\молчи)", ""},
   };
   for (const auto& [value, form, words] : kCases) {
-    const auto phrase = OrdinalPhrase(static_cast<std::int32_t>(value), base::FromUtf8(form));
-    EXPECT_EQ(base::ToUtf8(phrase.value_or("")), words) << value << ' ' << form;
+    const Wording wording = OrdinalWording(static_cast<std::int32_t>(value), base::FromUtf8(form));
+    EXPECT_EQ(Spoken(wording), words) << value << ' ' << form;
   }
 }
 
 TEST(NumberWordsTest, Genitives) {
   constexpr std::string_view kFiles = R"(м молчи \фа+йл\а\ов)";
-  const Case kCases[] = {
-      {0, kFiles, "нуля+  фа+йлов "},
-      {1, kFiles, "одново+ фа+йла "},
-      {5, kFiles, "пяти+  фа+йлов "},
-      {11, kFiles, "оди+ннацати  фа+йлов "},
-      {400, kFiles, "четырёхсо+т  фа+йлов "},
-      {1095, kFiles, "одно+й ты+сячи девяно+ста пяти+  фа+йлов "},
-      {11000, kFiles, "оди+ннацати ты+сяч  фа+йлов "},
-      {2'000'010, kFiles, "дву+х миллио+нов десяти+  фа+йлов "},
-      {-21, R"(Ж /до\строк\и\\\\!)", "до ми+нус двадцати+ одно+й  строки! "},
-      {1.25, kFiles, "одно+й  целой  двадцати+ пяти+  со+тых   фа+йла "},
+  ExpectInCase(GenitiveEndings,
+               {
+                   {0, kFiles, "нуля+  фа+йлов "},
+                   {1, kFiles, "одново+ фа+йла "},
+                   {5, kFiles, "пяти+  фа+йлов "},
+                   {11, kFiles, "оди+ннацати  фа+йлов "},
+                   {400, kFiles, "четырёхсо+т  фа+йлов "},
+                   {1095, kFiles, "одно+й ты+сячи девяно+ста пяти+  фа+йлов "},
+                   {11000, kFiles, "оди+ннацати ты+сяч  фа+йлов "},
+                   {2'000'010, kFiles, "дву+х миллио+нов десяти+  фа+йлов "},
+                   {-21, R"(Ж /до\строк\и\\\\!)", "до ми+нус двадцати+ одно+й  строки! "},
+                   {1.25, kFiles, "одно+й  целой  двадцати+ пяти+  со+тых   фа+йла "},
+               });
+}
+
+TEST(NumberWordsTest, TheOtherCasesHaveFormsForRoundNumbersAndFractions) {
+  constexpr std::string_view kTo = R"(м \дом\у\ам\ов\а)";
+  ExpectInCase(DativeEndings, {{0, kTo, "нулю+  домов "},
+                               {100, kTo, "ста+  домам "},
+                               {300, kTo, "трёмста+м  домов "},
+                               {2021, kTo, "дву+м ты+сячам двадцати+ одному+ дому "},
+                               {0.2, kTo, "нулю+  целых  дву+м  деся+тым   дома "}});
+  constexpr std::string_view kWith = R"(м /с \дом\ом\ами\ов\а)";
+  ExpectInCase(InstrumentalEndings,
+               {{10, kWith, "с десятью+  домами "},
+                {5'000'403, kWith, "с пятью+ миллио+нами четырьмяста+ми тремя+  домами "}});
+  constexpr std::string_view kAbout = R"(м /о\дом\е\ах\ов\а)";
+  ExpectInCase(PrepositionalEndings,
+               {{1, kAbout, "об одно+м доме "}, {202, kAbout, "о двухста+х дву+х  домах "}});
+}
+
+TEST(NumberWordsTest, OptionsChooseWhatIsPrintedAndWhatIsGivenBack) {
+  const auto count = [](double value, std::string_view form) {
+    return CardinalWording(value, form, CountCase::kAccusative);
   };
-  for (const auto& [value, form, words] : kCases) {
-    EXPECT_EQ(base::ToUtf8(GenitiveWords(value, base::FromUtf8(form))), words) << value;
+  const struct {
+    Wording wording;
+    std::string spoken, printed, given;
+  } kCases[] = {
+      {count(-5, R"(м ПИ НА/за\час\\а\ов\!)"_cp), "за minus5 часов! ", "за -5.000 часов!\r\n",
+       "за minus5 часов! "},
+      // Option words count in the head only.
+      {count(2, R"(м ||/на\пи\к\ка\ков)"_cp), "на 2 пика ", "", "пика"},
+      {count(2.5, R"(м слово на\час\\а\ов)"_cp), " часа ", "\r\n", " часа "},
+      {OrdinalWording(3, R"(\ого\года\мо пи)"_cp), "", "3-го года", "тре+тьево"},
+      {OrdinalWording(2, R"(В\ОМ\ряду\ПИ НА ОК)"_cp), "ВО вторОМряду", "ВО 2-ОМ ряду\r\n", "ОМ"},
+      {CaseWording(5, R"(м пи те/до \дом\а\ов)"_cp, GenitiveEndings), "до пяти+  домов ",
+       "до  5.000 домов", "домов"},
+      {CaseWording(5, R"(м число ПИ\дом\а\ов)"_cp, GenitiveEndings), "пяти+ ", "", "пяти+ "},
+  };
+  for (const auto& [wording, spoken, printed, given] : kCases) {
+    EXPECT_EQ(Spoken(wording), spoken);
+    EXPECT_EQ(base::ToUtf8(wording.printed), printed);
+    EXPECT_EQ(base::ToUtf8(wording.NumberWords), given);
   }
 }
 

@@ -78,5 +78,15 @@ TEST_F(PhrasesTest, BareNumbersAndSilentGenitives) {
   EXPECT_THAT(Hear(say), ElementsAre("НОЛЬ", "МИ+НУС 12. 5,", "100,", "ОДНОВО+ ДОМА"));
 }
 
+TEST_F(PhrasesTest, ANumberCanBePrintedAsWell) {
+  const auto say = [&](Engine& engine) {
+    SayOrdinal(engine, 7, R"(\ая\глава\пи на)"_cp, &View().screen);
+    SayCardinal(engine, 2, R"(м мо пи\том\\а\ов)"_cp, CountCase::kNominative, &View().screen);
+  };
+  EXPECT_THAT(Hear(say), ElementsAre(StartsWith("СЕДЬМАЯ")));
+  EXPECT_EQ(Row(1), "7-ая глава");
+  EXPECT_EQ(Row(2), " 2.000 тома");
+}
+
 }  // namespace
 }  // namespace speech
