@@ -78,7 +78,7 @@ TEST_F(JourneyTest, ItemsMovedToAnotherDriveKeepTheirLinuxNames) {
 
 TEST_F(JourneyTest, ADirectoryIsMadeRenamedAndRemovedWithItsContents) {
   Make({"work/keep/a", "NEW/decoy"});
-  Visit({"Down Enter F7", "type made", "Enter Shift+F7", "type new", "Enter"});
+  Visit({"Down Enter F7", "type made", "Enter Shift+F7", "type NEW", "Enter"});
   EXPECT_EQ(Tree("work"), (Names{"keep", "keep/a", "NEW"}));
   Make({"work/NEW/deep/b"});
   EXPECT_THAT(Visit({"F8 Enter Enter"}), Says("каталог не пуст"));
