@@ -1,6 +1,7 @@
 #include "platform/host/audio/phonemes.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/text.h"
 
@@ -43,7 +44,7 @@ constexpr Respelling kRespellings[] = {
     {"сего+дн"_cp, "сево+дн"_cp}, {" что"_cp, " што"_cp},   {"коне+чно "_cp, "коне+шно "_cp},
     {"ться "_cp, "ца "_cp},       {"тся "_cp, "ца "_cp},    {"сч"_cp, "щ"_cp},
     {"стн"_cp, "сн"_cp},          {"здн"_cp, "зн"_cp},      {"вств"_cp, "ств"_cp},
-    {"ьо"_cp, "ьё"_cp},
+    {"ьо"_cp, "ьё"_cp},           {"гк"_cp, "хк"_cp},
 };
 
 // These only look like adjectives in -ого.
@@ -74,11 +75,20 @@ void AssimilateVoicing(std::string& letters) {
   }
 }
 
-std::string ConsonantSound(char letter, char next) {
+// A soft sign that no vowel follows.
+bool BeginsWithBareSoftSign(std::string_view rest) {
+  return rest.starts_with(U'ь'_cp) && (rest.size() == 1 || !Contains(kVowels, rest[1]));
+}
+
+std::string ConsonantSound(char letter, std::string_view rest) {
+  const char next = rest.front();
   // espeak-ng drops a plain softness mark from these unless a vowel follows.
   if (next == U'ь'_cp && letter == U'н'_cp) return "n^";
   if (next == U'ь'_cp && letter == U'л'_cp) return "l^";
   if (next == U'ь'_cp && letter == U'р'_cp) return "rI^";
+  if (BeginsWithBareSoftSign(rest) && Contains("бвпф"_cp, letter)) {
+    return std::string(PhonemeOfConsonant(letter)) + "I^";
+  }
   const bool softened = Contains(kSoftening, next) && !Contains(kAlwaysHard, letter) &&
                         !Contains(kAlwaysSoft, letter);
   return std::string(PhonemeOfConsonant(letter)) + (softened ? ";" : "");
@@ -100,7 +110,33 @@ std::string VowelSound(char previous, char letter, bool stressed) {
   return stressed ? sound.append("'").append(sounds.stressed) : sound.append(sounds.unstressed);
 }
 
+// In what espeak-ng writes, where "I^" and "@-" only colour a consonant.
+std::size_t CountSyllables(std::string_view phonemes) {
+  const std::string plain = base::ReplaceAll(base::ReplaceAll(phonemes, "I^", ""), "@-", "");
+  return std::ranges::count_if(plain, [](char c) { return Contains("aAeEiIoOuUyV8@", c); });
+}
+
 }  // namespace
+
+bool IsMisreadAsText(std::string_view word) {
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    if (BeginsWithBareSoftSign(word.substr(i)) && Contains("лнбвпф"_cp, word[i - 1])) return true;
+    if (word[i] == U'ё'_cp && Contains(kVowels, word[i - 1])) return true;
+  }
+  return false;
+}
+
+std::string StressedLike(std::string word, std::string_view phonemes) {
+  std::vector<std::size_t> vowels;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (Contains(kVowels, word[i])) vowels.push_back(i);
+  }
+  const std::size_t stressed = CountSyllables(phonemes.substr(0, phonemes.find('\'')));
+  if (stressed < vowels.size() && CountSyllables(phonemes) == vowels.size()) {
+    word.insert(vowels[stressed] + 1, 1, kStressMark);
+  }
+  return word;
+}
 
 std::string PhonemesOfWord(std::string_view word) {
   std::string letters = Respell(word);
@@ -108,7 +144,8 @@ std::string PhonemesOfWord(std::string_view word) {
   std::string phonemes;
   for (std::size_t i = 1; i + 1 < letters.size(); ++i) {
     const char letter = letters[i], next = letters[i + 1];
-    if (Contains(kConsonants, letter)) phonemes += ConsonantSound(letter, next);
+    if (Contains(kConsonants, letter))
+      phonemes += ConsonantSound(letter, std::string_view(letters).substr(i + 1));
     if (Contains(kVowels, letter)) {
       phonemes += VowelSound(letters[i - 1], letter, next == kStressMark);
     }

@@ -105,7 +105,10 @@ std::vector<std::string> WordsOf(std::string_view clause) {
 }
 
 // A word without a mark is left to espeak-ng's dictionary.
-std::string InputOf(const std::string& word, bool alone) {
+std::string InputOf(const std::string& word, bool alone, Dictionary dictionary) {
+  if (dictionary && !Contains(word, kStressMark) && IsMisreadAsText(word)) {
+    return InputOf(StressedLike(word, dictionary(base::ToUtf8(word))), alone, nullptr);
+  }
   // A vowel by itself, as in the echo of a key, would be over too soon to be told from another.
   if (alone && Contains(kVowels, word.front()) && base::TrimRight(word, "+").size() == 1) {
     return "[[" + PhonemesOfWord(std::string{word.front(), kStressMark}) + ":]]";
@@ -117,11 +120,12 @@ std::string InputOf(const std::string& word, bool alone) {
   return base::ToUtf8(word);
 }
 
-void AppendClause(std::vector<Phrase>& phrases, std::string_view clause, char mark, Pause pause) {
+void AppendClause(std::vector<Phrase>& phrases, std::string_view clause, char mark, Pause pause,
+                  Dictionary dictionary) {
   const std::vector<std::string> words = WordsOf(clause);
   std::string input;
   for (const std::string& word : words) {
-    const std::string addition = InputOf(word, words.size() == 1);
+    const std::string addition = InputOf(word, words.size() == 1, dictionary);
     if (!input.empty() && input.size() + addition.size() >= kMaxInputBytes) {
       phrases.push_back({input + ','});
       input.clear();
@@ -133,7 +137,7 @@ void AppendClause(std::vector<Phrase>& phrases, std::string_view clause, char ma
 
 }  // namespace
 
-std::vector<Phrase> PhrasesOf(std::string_view driver_text) {
+std::vector<Phrase> PhrasesOf(std::string_view driver_text, Dictionary dictionary) {
   // Every caller closes its text with a comma, which is no pause.
   if (driver_text.ends_with(',')) driver_text.remove_suffix(1);
   // The programs write a zero before a point both as a word and as a digit.
@@ -144,10 +148,10 @@ std::vector<Phrase> PhrasesOf(std::string_view driver_text) {
   for (std::size_t end; (end = rest.find_first_of(kMarks)) != rest.npos;) {
     const bool sentence = Contains(kSentenceMarks, rest[end]);
     AppendClause(phrases, rest.substr(0, end), sentence ? rest[end] : ',',
-                 sentence ? Pause::kSentence : Pause::kComma);
+                 sentence ? Pause::kSentence : Pause::kComma, dictionary);
     rest.remove_prefix(end + 1);
   }
-  AppendClause(phrases, rest, ',', Pause::kNone);
+  AppendClause(phrases, rest, ',', Pause::kNone, dictionary);
   return phrases;
 }
 

@@ -19,7 +19,11 @@ struct Phrase {
   bool operator==(const Phrase&) const = default;
 };
 
-// None when there is nothing to pronounce.
-std::vector<Phrase> PhrasesOf(std::string_view driver_text);
+// Gives espeak-ng's own phonemes of a word in UTF-8.
+using Dictionary = std::string (*)(const std::string& word);
+
+// None when there is nothing to pronounce. With a dictionary to tell their stress, the words that
+// espeak-ng would misread become phonemes like the marked ones.
+std::vector<Phrase> PhrasesOf(std::string_view driver_text, Dictionary dictionary = nullptr);
 
 }  // namespace platform

@@ -90,6 +90,12 @@ bool SpeakPhrase(const std::string& input, const SampleSink& sink) {
   return trimmer.Wanted();
 }
 
+std::string LookUp(const std::string& word) {
+  const void* text = word.c_str();
+  const char* phonemes = espeak_TextToPhonemes(&text, espeakCHARS_UTF8, 0);
+  return phonemes ? phonemes : "";
+}
+
 }  // namespace
 
 std::unique_ptr<Synthesizer> Synthesizer::Open() {
@@ -112,7 +118,7 @@ void Synthesizer::Speak(std::string_view driver_text, int voice, int tempo,
   SelectVoice(std::clamp<int>(voice, 0, std::size(kVoices) - 1));
   const int words_a_minute = WordsAMinute(tempo);
   espeak_ng_SetParameter(espeakRATE, words_a_minute, 0);
-  for (const Phrase& phrase : PhrasesOf(driver_text)) {
+  for (const Phrase& phrase : PhrasesOf(driver_text, LookUp)) {
     if (!SpeakPhrase(phrase.input, sink)) return;
     if (!sink(SilenceOf(phrase.pause_after, words_a_minute))) return;
   }

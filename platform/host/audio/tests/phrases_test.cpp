@@ -30,6 +30,7 @@ TEST(PhrasesTest, AMarkedWordBecomesPhonemesAndAnotherStaysText) {
       {"-Е +СЛИ,", "[[j'esl;i]],"},
       {"по+ча+то+к", "[[p'otS;'At'ok]],"},
       {"ко+нь со+ль две+рь", "[[k'on^]] [[s'ol^]] [[dv;'erI^]],"},
+      {"кро+вь вью+га мя+гко", "[[kr'ofI^]] [[v;j'ugV]] [[m;'AxkV]],"},
       {"ю+г -йю + лю+к", "[[j'uk]] [[j'u]] [[l;'u\"k]],"},
       {"ло+дка про+сьба сво+й", "[[l'otkV]] [[pr'oz;bV]] [[sv'oj]],"},
       {"жи+ть це+ль шё+л", "[[Z'yt;]] [[ts'El^]] [[S'ol]],"},

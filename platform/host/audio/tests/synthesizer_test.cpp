@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/code_page.h"
+#include "base/text.h"
 
 namespace platform {
 namespace {
@@ -45,6 +46,15 @@ TEST(SynthesizerTest, EveryVowelAfterAGlideIsFollowedByTheRestOfItsWord) {
   const std::size_t ending = SoundOf("стика"_cp).size();
   for (const char vowel : "аеёиоуыэюя"_cp) {
     EXPECT_GT(SoundOf("й"_cp + vowel + "+стика"_cp).size(), ending) << base::ToUtf8({&vowel, 1});
+  }
+}
+
+TEST(SynthesizerTest, SoftSignsAndGlidesAreHeardInUnmarkedWords) {
+  // The voice wavers a little from one utterance to the next, but not by a whole sound.
+  for (const std::string_view marked :
+       {"э+ль"_cp, "де+ньги"_cp, "автомоби+ль"_cp, "дро+бь"_cp, "своё+"_cp}) {
+    const std::string unmarked = base::ReplaceAll(marked, "+", "");
+    EXPECT_NEAR(SoundOf(unmarked).size(), SoundOf(marked).size(), 100) << base::ToUtf8(marked);
   }
 }
 
