@@ -25,6 +25,24 @@ constexpr std::string_view kMarks = ".!?,;:";
 constexpr std::string_view kParticles[] = {"б"_cp, "в"_cp, "ж"_cp,  "з"_cp,
                                            "к"_cp, "с"_cp, "зз"_cp, "йй"_cp};
 
+constexpr std::string_view kMonths[] = {"января+"_cp,   "февраля+"_cp, "ма+рта"_cp,  "апре+ля"_cp,
+                                        "ма+я"_cp,      "ию+ня"_cp,    "ию+ля"_cp,   "а+вгуста"_cp,
+                                        "сентября+"_cp, "октября+"_cp, "ноября+"_cp, "декабря+"_cp};
+
+// After these "часа" is stressed on its ending.
+constexpr std::string_view kFew[] = {"два+"_cp, "три+"_cp, "четы+ре"_cp};
+
+struct FixedWord {
+  std::string_view word, phonemes;
+};
+
+// The programs' own unmarked words that espeak-ng gets wrong. By the rules the name of Backspace
+// would sound just like the comma's, "зап".
+constexpr FixedWord kFixedWords[] = {{"заб"_cp, "z'Ab"},
+                                     {"скроллинга"_cp, "skr'ol;ingV"},
+                                     {"долларив"_cp, "d'olVr;iv"},
+                                     {"изза"_cp, "izz'A"}};
+
 constexpr std::string_view kLatinSounds[] = {
     "а"_cp,  "б"_cp, "ц"_cp, "д"_cp, "е"_cp, "ф"_cp,  "г"_cp, "х"_cp, "и"_cp,
     "дж"_cp, "к"_cp, "л"_cp, "м"_cp, "н"_cp, "о"_cp,  "п"_cp, "к"_cp, "р"_cp,
@@ -89,12 +107,40 @@ std::string_view TakeDigits(std::string_view& text) {
   return digits;
 }
 
+// The programs close every number with a comma and put a blank behind its point. As pauses these
+// would tear "20, одна минута" apart, and make two numbers of "1. 50".
+std::string WithNumbersJoined(std::string_view driver_text) {
+  // They also write a zero before a point both as a word and as a digit.
+  std::string text = base::ReplaceAll(driver_text, "ноль 0."_cp, " 0.");
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (!base::IsDigit(text[i - 1])) continue;
+    const std::size_t next = text.find_first_not_of(" -", i + 1);
+    if (next == text.npos) break;
+    if (text[i] == ',' && base::IsLetter(text[next])) text[i] = ' ';
+    if (text[i] == '.' && base::IsDigit(text[next]) && next <= i + 2)
+      text.replace(i, 1, " то+чка "_cp);
+  }
+  return text;
+}
+
+void AppendWord(std::vector<std::string>& words, std::string word) {
+  // The programs join a day to its month, whose stress would then be the only one.
+  for (const std::string_view month : kMonths) {
+    if (!word.ends_with("ое"_cp + month)) continue;
+    words.push_back(word.substr(0, word.size() - month.size()));
+    word = month;
+  }
+  const bool after_few = !words.empty() && std::ranges::count(kFew, words.back()) > 0;
+  if (after_few && word == "часа"_cp) word += kStressMark;
+  words.push_back(std::move(word));
+}
+
 // Marks, symbols and frame characters only part the words.
 std::vector<std::string> WordsOf(std::string_view clause) {
   std::vector<std::string> words;
   while (!clause.empty()) {
     if (base::IsLetter(clause.front())) {
-      words.push_back(TakeWord(clause));
+      AppendWord(words, TakeWord(clause));
     } else if (base::IsDigit(clause.front())) {
       std::ranges::move(CardinalWords(TakeDigits(clause)), std::back_inserter(words));
     } else {
@@ -114,6 +160,10 @@ std::string InputOf(const std::string& word, bool alone, Dictionary dictionary) 
     return "[[" + PhonemesOfWord(std::string{word.front(), kStressMark}) + ":]]";
   }
   if (Contains(word, kStressMark)) return "[[" + PhonemesOfWord(word) + "]]";
+  if (const auto fixed = std::ranges::find(kFixedWords, word, &FixedWord::word);
+      fixed != std::end(kFixedWords)) {
+    return "[[" + std::string(fixed->phonemes) + "]]";
+  }
   if (!alone && std::ranges::count(kParticles, word) > 0) {
     return "[[" + std::string(PhonemeOfConsonant(word.front())) + "]]";
   }
@@ -140,8 +190,7 @@ void AppendClause(std::vector<Phrase>& phrases, std::string_view clause, char ma
 std::vector<Phrase> PhrasesOf(std::string_view driver_text, Dictionary dictionary) {
   // Every caller closes its text with a comma, which is no pause.
   if (driver_text.ends_with(',')) driver_text.remove_suffix(1);
-  // The programs write a zero before a point both as a word and as a digit.
-  const std::string text = base::ReplaceAll(driver_text, "ноль 0."_cp, " 0.");
+  const std::string text = WithNumbersJoined(driver_text);
 
   std::vector<Phrase> phrases;
   std::string_view rest = text;

@@ -62,10 +62,28 @@ TEST(PhrasesTest, MarksArePausesAndTheRestIsSilent) {
       {" ДА!   ,", "да!||"},
       {" ,Зап, ,,раз; два", "зап,|раз,|два,"},
       {"2,3", "[[dv'A]],|[[tr;'i]],"},
-      {"ноль 0. 3,,", "[[n'ol^]].||[[tr;'i]],|"},
       {"     .,", ""},
       {"╔═\x01·да═нет+╗", "да нет,"},
       {"[[da]] <break/>", "да бреак,"},
+  });
+}
+
+TEST(PhrasesTest, ANumberIsHeardInOneBreathWithItsFractionAndItsNoun) {
+  ExpectInputs({
+      {"ноль 0. 3,,", "[[n'ol^]] [[t'otS;kV]] [[tr;'i]],|"},
+      {"2.3", "[[dv'A]] [[t'otS;kV]] [[tr;'i]],"},
+      {"2.  3", "[[dv'A]].||[[tr;'i]],"},  // Two sentences.
+      {"100, ДВЕ", "[[st'o]] две,"},
+      {"100,,  ДВЕ", "[[st'o]],|две,"},  // The text's own comma.
+      {"2, ЧАСА ДО ЧАСА", "[[dv'A]] [[tS;Vs'A]] до часа,"},
+  });
+}
+
+TEST(PhrasesTest, TheProgramsOwnWordsAreToldApart) {
+  ExpectInputs({
+      {"ШЕСТОЕМА+Я", "шестое [[m'AjV]],"},
+      {"ВТОРОЕ-А +ВГУСТА", "второе [['AvgustV]],"},
+      {"Заб Зап", "[[z'Ab]] зап,"},
   });
 }
 
