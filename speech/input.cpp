@@ -50,7 +50,7 @@ std::optional<Key> Input::GetInput(const ButtonKeyTable& buttons) {
   const auto press = keyboard_.TakeKey();
   last_flags_ = press ? press->flags : keyboard_.Flags();
   if (press) return WithShiftCode(press->Meaning(), press->flags);
-  if (mouse_key || pending_keys_.empty()) return mouse_key;
+  if (mouse_key.value_or(Key::kNone) != Key::kNone || pending_keys_.empty()) return mouse_key;
   const Key pending = pending_keys_.front();
   pending_keys_.pop_front();
   return pending;

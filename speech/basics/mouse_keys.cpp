@@ -35,6 +35,7 @@ void MouseKeys::MoveTo(platform::Position cell) {
 
 std::optional<platform::Key> MouseKeys::TakeMotion(const Arrows& arrows) {
   const platform::Position now = mouse_.Where();
+  if (!motion_on_) reference_ = now;
   const int right = now.column - reference_.column;
   const int down = now.row - reference_.row;
   if (std::max(std::abs(right), std::abs(down)) <= 1) return std::nullopt;

@@ -57,6 +57,9 @@ class MouseKeys {
   // that has no key in the table is still an event: it gives Key::kNone.
   std::optional<platform::Key> Poll(const ButtonKeyTable& buttons, platform::ShiftFlags modifiers);
 
+  // While they are off, motion gives no keys and is forgotten. They are on at first.
+  void SetMotionKeys(bool on) { motion_on_ = on; }
+
   // Puts the mouse on a cell, from which its motion is then measured.
   void MoveTo(platform::Position cell);
 
@@ -65,6 +68,7 @@ class MouseKeys {
 
   platform::Mouse& mouse_;
   MotionKeys motion_;
+  bool motion_on_ = true;
   platform::Position reference_;
 };
 

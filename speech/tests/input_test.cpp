@@ -51,6 +51,18 @@ TEST_F(InputTest, MotionAddsUpToArrows) {
               ElementsAre(kShiftRight, kShiftDown, kShiftLeft, kCtrlMotionUp));
 }
 
+TEST_F(InputTest, MotionWhileItsKeysAreOffIsForgotten) {
+  std::vector<Key> keys;
+  const auto take = [&](Input& input) {
+    input.Mouse().SetMotionKeys(false);
+    keys.push_back(input.WaitForKey());
+    input.Mouse().SetMotionKeys(true);
+    keys.push_back(input.WaitForKey());
+  };
+  WithInput(take, {"mouse 20 1", "click left", "mouse 20 3"});
+  EXPECT_THAT(keys, ElementsAre(Key::kEnter, kShiftDown));
+}
+
 TEST_F(InputTest, EachOfTheTwoPollsAnnouncesALockOnce) {
   KeysOf({"key NumLock"});
   const auto poll = [](Input& input) {
