@@ -33,12 +33,15 @@ void CommandLoop::Run(bool start_reading) {
   while (!leaving_) {
     decoder_.RereadFiles();
     painter_.DrawScreen();
+    HandleNextInput();
+  }
+}
+
+void CommandLoop::HandleNextInput() {
+  for (;;) {
     alarms_.AwaitUser();
-    if (const platform::MouseButtons button = ui_.input.TakeClicks()) {
-      HandleClick(button);
-    } else {
-      HandleKey(MainKeys(), ui_.input.ReadKey());
-    }
+    if (const platform::MouseButtons button = ui_.input.TakeClicks()) return HandleClick(button);
+    if (const std::optional<KeyEvent> key = ui_.input.TakeKey()) return HandleKey(MainKeys(), *key);
   }
 }
 

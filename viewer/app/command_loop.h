@@ -29,6 +29,7 @@ class CommandLoop {
   void Leave();
 
  private:
+  void HandleNextInput();
   void HandleKey(std::span<const KeyBinding> table, const KeyEvent& event);
   void HandleClick(platform::MouseButtons button);
   bool ScrollWhileBothHeld(platform::MouseButtons first);

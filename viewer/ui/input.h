@@ -74,6 +74,7 @@ class Input {
   bool KeyWaiting() const { return keyboard_.KeyWaiting(); }
   bool ClickWaiting();
   bool KeyOrClickWaiting() { return KeyWaiting() || ClickWaiting(); }
+  // Ctrl-Break is no key: it only sends the cursor off the screen.
   std::optional<KeyEvent> TakeKey();
   platform::MouseButtons TakeClicks();
   platform::MouseButtons HeldButtons() const { return mouse_.Held(); }

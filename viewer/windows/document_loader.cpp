@@ -14,8 +14,10 @@
 namespace viewer {
 
 DocWindow DocumentLoader::LoadDocument(std::string_view name) {
-  if (!files_.Find(name)) throw FatalExit::kNoSuchDocument;
-  const std::string path = files_.FullPath(name);
+  const base::Result<platform::DirEntry> entry = files_.Find(name);
+  if (!entry) throw FatalExit::kNoSuchDocument;
+  // A long name goes by its alias, so that the document is the same one however it is opened.
+  const std::string path = std::string(base::DirectoryOf(files_.FullPath(name))) + entry->name;
   const std::string extension = UpperStr(base::ExtensionOf(path));
   if (extension == ".DBF" &&
       Agreed(settings_.DBF_Control,

@@ -26,6 +26,8 @@ void TextLoader::Load() {
     const std::size_t used = AddLines(offset, file_.Read(offset, BufferedFile::kMaxPiece));
     offset += used;
     ShowProgress();
+    // The file cannot be read on, and the user must not take what there is for the whole.
+    if (used == 0) ShowError(ui_, Error::kLineNotAdded);
     if (used == 0 || !UserLetsItGoOn()) break;
   }
   if (!index_.Finish()) throw FatalExit::kLineNotStored;

@@ -1,0 +1,120 @@
+// A user's ways through the viewer from start to end, and a user who presses anything.
+#include "platform/testing/ordeals.h"
+#include "viewer/tests/viewer_test.h"
+
+namespace viewer {
+namespace {
+
+using JourneyTest = ViewerTest;
+
+TEST_F(JourneyTest, ListenSkipStopAndComeBackToTheSameLine) {
+  EXPECT_EQ(Read("interrupt 1 Right, interrupt 2 Space, F6, Esc, Enter"), 0);
+  EXPECT_THAT(Heard(), Tells({"загру+жено", "Глава первая", "Второй абзац", "Выйти из программы"}));
+  EXPECT_THAT(Heard(), Not(Tells({"деда"})));
+  EXPECT_THAT(ScreenText(), HasSubstr("MURAVEL\nверсия - 2.32"));
+  EXPECT_THAT(TemporaryFiles(), IsEmpty());
+  Read("");
+  EXPECT_EQ(Place(), "4:1");
+}
+
+TEST_F(JourneyTest, RecodeAKoi8Text) {
+  disk.WriteBytes("KOI.TXT", "\xF0\xD2\xC9\xD7\xC5\xD4 \xCD\xC9\xD2\xD5\n");
+  View("KOI.TXT", "F8, wait 300, F8, F8, wait 300, F2, type DOS.TXT, Enter");
+  EXPECT_THAT(Heard(), Tells({"Смена кодировки", "кои8 эр", "обычная", "кои8 эр", "Создан файл",
+                              "Записано: 1 строк"}));
+  EXPECT_THAT(Heard(), Not(Tells({"виндовс"})));
+  EXPECT_EQ(disk.Read("DOS.TXT"), "Привет миру\n");
+}
+
+TEST_F(JourneyTest, HearALineAWordALetterAndItsCode) {
+  Read("Down, F5, Ctrl+Right, Ctrl+Right, Right, Del, Ctrl+O, F5");
+  EXPECT_THAT(Heard(), Tells({"га о море", "весь день", "о", "море", "о", "174", "все символы",
+                              "оре тэчк"}));
+  EXPECT_EQ(Place(), "2:7");
+}
+
+TEST_F(JourneyTest, SearchGoToALineAndAskWhereWeAre) {
+  Read(
+      "F7, type АБЗАЦ, Enter, Alt+L, Tab, Alt+L, Shift+Tab, Alt+L, Ctrl+G, type 3, Enter, Alt+P, "
+      "Alt+R");
+  EXPECT_THAT(Heard(), Tells({"четвёртая строка", "шестая строка", "четвёртая строка",
+                              "третья строка", "процентов", "осталось"}));
+  EXPECT_THAT(Row(2), HasSubstr(" 00:00:05 "));
+}
+
+TEST_F(JourneyTest, LayABookmarkAndReturnToIt) {
+  Read("Down, Ctrl+M, Enter, type море, Enter, Esc, Ctrl+End, Esc, Enter");
+  Read("Ctrl+M, Enter");
+  EXPECT_THAT(Heard(), Tells({"Списак закладак", "море", "вторая строка", "текст"}));
+  EXPECT_EQ(Place(), "2:1");
+}
+
+TEST_F(JourneyTest, MarkHearAndWriteABlock) {
+  Read(
+      "Down, Down, Down, Ctrl+K, Ctrl+B, Down, Ctrl+K, Ctrl+K, Ctrl+K, Ctrl+Enter, Ctrl+K, Ctrl+W, "
+      "type PART.TXT, Enter");
+  EXPECT_THAT(Heard(),
+              Tells({"начало", "конец", "Второй абзац", "сказал дед", "записано", "две строки"}));
+  EXPECT_THAT(Heard(), Not(Tells({"Третий"})));
+  EXPECT_EQ(disk.Read("PART.TXT"), "   Второй абзац; он короткий.\n   - Дом, - сказал дед.\n");
+}
+
+TEST_F(JourneyTest, OpenTwoMarkedFilesAndMoveBetweenThem) {
+  disk.Write("ДВА.TXT", "два\n");
+  disk.Write("ТРИ.TXT", "три\n");
+  Read("F3, type *.*, Enter, Down, Ins, Down, Ins, Enter, Alt+2, F5, Alt+0, Enter, Alt+F3, Alt+0");
+  EXPECT_THAT(Heard(),
+              Tells({"загру+жено", "загру+жено", "акно 2", "три", "первое окно", "Закрыто"}));
+  EXPECT_THAT(ScreenText(), HasSubstr("2       ТРИ.TXT"));
+  EXPECT_THAT(ScreenText(), Not(HasSubstr("ДВА")));
+}
+
+TEST_F(JourneyTest, ReadATableByColumns) {
+  disk.WriteBytes("PEOPLE.DBF", PeopleTable());
+  View("PEOPLE.DBF", "Enter, F5, Ctrl+Right, Alt+N, Alt+Y, Down, F5");
+  EXPECT_THAT(Heard(), Tells({"Анна", "ДАТА", "название поля: ДАТА", "датовый", "30/11/1975"}));
+  EXPECT_THAT(Row(3), HasSubstr("Имя: ДАТА        Тип: датовый        Длина: 8"));
+}
+
+TEST_F(JourneyTest, ListenToAPage) {
+  disk.Write("PAGE.HTM", "<html><p>Добрый <b>день</b>.</p></html>");
+  View("PAGE.HTM", "Enter, F6, Space, Esc, Enter");
+  EXPECT_THAT(Heard(), Tells({"загру+жено", "Добрый день"}));
+  EXPECT_THAT(TemporaryFiles(), IsEmpty());
+}
+
+TEST_F(JourneyTest, LookWordsUp) {
+  disk.Write("EN.TXT", "the House\n");
+  View("EN.TXT", "Ctrl+Right, Ctrl+F6, Down, Enter, type 1, Enter, type water, Enter, Esc");
+  EXPECT_THAT(Heard(), Tells({"HOUSE", "дом", "HOW", "неверный первый символ", "WATER", "вода"}));
+  EXPECT_EQ(TopLine(), "House");
+  EXPECT_THAT(TemporaryFiles(), ElementsAre("RQ.SCR"));
+}
+
+TEST_F(JourneyTest, SetAnAlarmHearItWhileReadingAndSaveIt) {
+  std::string slow_book;
+  for (int i = 0; i < 150; ++i) slow_book += "строка\n\n";
+  disk.Write("SLOW.TXT", slow_book + "последняя\n");
+  View("SLOW.TXT",
+       "F10, 7, Enter, 9, Enter, Enter, Space, Tab, type 10:21, Tab, type пора пить чай, Enter, "
+       "Esc, "
+       "F6, Space, Space, Shift+F9, Enter, F1, F6");
+  EXPECT_THAT(Heard(), Tells({"строка", "пора пить чай", "последняя", "читает вслух тексты"}));
+  EXPECT_THAT(disk.ReadBytes("C:\\TALK\\RQ.CFG"), HasSubstr("\x01\x05"
+                                                            "10:21\x01"));
+}
+
+TEST_F(JourneyTest, RandomKeysHarmNeitherTheViewerNorItsSettings) {
+  disk.WriteBytes("PEOPLE.DBF", PeopleTable());
+  disk.Write("SUB\\PAGE.HTM", "<p>one two<br>три");
+  const auto keys = platform::testing::RandomKeys(
+      7, 3000,
+      Script("F10, Enter, Enter, Tab, Down, Ctrl+K, Ctrl+M, Ctrl+F6, F3, type *.*, 7, Space"));
+  do {
+    disk.Write("BOOK.TXT", kBook);
+  } while (Run("MURAVEL BOOK.TXT PEOPLE.DBF SUB\\PAGE.HTM", keys) == 0);
+  EXPECT_EQ(disk.ReadBytes("C:\\TALK\\RQ.CFG").size(), 2645);
+}
+
+}  // namespace
+}  // namespace viewer

@@ -1,0 +1,143 @@
+// The rules that need no machine.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "base/code_page.h"
+#include "viewer/dialogs/directory_listing.h"
+#include "viewer/document/text_scan.h"
+#include "viewer/text/code_pages.h"
+#include "viewer/text/line_filters.h"
+#include "viewer/text/numbers.h"
+#include "viewer/text/pieces.h"
+#include "viewer/text/replacement_rules.h"
+#include "viewer/text/speaking_time.h"
+
+namespace viewer {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr std::string_view kInWindows = "\xA8\xE6 \xEF\xF0\xE8\xE2\xE5\xF2 \xEC\xE8\xF0\xF3";
+constexpr std::string_view kInKoi8 = "\xB3\xD6 \xD0\xD2\xC9\xD7\xC5\xD4 \xCD\xC9\xD2\xD5";
+
+std::string Recoded(std::string_view bytes, const CodeTable& table) {
+  std::string text(bytes);
+  Recode(text, table);
+  return text;
+}
+
+TEST(CodePages, AreTranslatedAndRecognised) {
+  EXPECT_EQ(Recoded(kInWindows, Cp1251To866()), "Ёж привет миру"_cp);
+  EXPECT_EQ(Recoded(kInKoi8, Koi8To866()), "Ёж привет миру"_cp);
+  EXPECT_EQ(Recoded("ABC", ParseUserTable("AxAyC")), "yBC");
+  EXPECT_EQ(std::set(Koi8To866().begin(), Koi8To866().end()).size(), 256);
+
+  EXPECT_EQ(DetectCodePage("Ёж привет миру"_cp), CodePageGuess::kNormal);
+  EXPECT_EQ(DetectCodePage(kInWindows), CodePageGuess::kWindows);
+  EXPECT_EQ(DetectCodePage(kInKoi8), CodePageGuess::kKoi8);
+  EXPECT_EQ(DetectCodePage("plain words да"_cp), CodePageGuess::kLatin);
+  EXPECT_EQ(DetectCodePage("рыть"_cp), CodePageGuess::kUndecided);
+}
+
+TEST(CodePages, LatinLinesDoNotWinTheVoteAndWindowsWinsATie) {
+  CodePageVote vote;
+  for (const std::string_view line : {"one", "two", ""}) vote.Add(line);
+  EXPECT_EQ(vote.Winner(), std::nullopt);
+  vote.Add(kInKoi8);
+  vote.Add(kInWindows);
+  EXPECT_EQ(vote.Winner(), CodePage::kWindows);
+}
+
+TEST(LineFilters, DecodeQuotedPrintable) {
+  for (const auto& [stored, text] : {std::pair{"a=E9=3d b", "a\xE9= b"},
+                                     {"=?koi8-r?Q?=41", "?Q?A"},
+                                     {"=G1 = 2", "\x01 = 2"},
+                                     {"ends=4", "ends=4"},
+                                     {"=", "="}}) {
+    EXPECT_EQ(DecodeQuotedPrintable(stored), text);
+  }
+}
+
+TEST(LineFilters, TabsNeverPushTextOffAFullLine) {
+  std::string line = "\ta\t" + std::string(245, 'b') + "\tz";
+  ExpandTabs(line);
+  EXPECT_EQ(line, "     a  " + std::string(245, 'b') + " z");
+}
+
+TEST(Replacements, FollowTheRuleFile) {
+  const struct {
+    std::vector<std::string> rules;
+    std::string line, result;
+  } cases[] = {
+      {{"#ab#", "note", "^x^"}, "ab AB ab", "x AB x"},
+      {{"^x^", "@#ab#"}, "Ab cD aB", "x cD x"},
+      {{"#a#", "^^", "^aa^"}, "a-a", "aa-aa"},
+      {{"#a#", "^b^", "#b#", "^c^"}, "ab", "cc"},
+      {{"#ab", "^x^"}, "ab #ab", "ab x"},
+      {{"#a#", '^' + std::string(60, 'a') + '^'}, std::string(255, 'a'), std::string(255, 'a')},
+  };
+  for (auto [rules, line, result] : cases) {
+    ApplyReplacements(ParseReplacementRules(rules), line);
+    EXPECT_EQ(line, result) << rules.front();
+  }
+}
+
+TEST(Pieces, EndAtPunctuationAndBeforeASecondCapital) {
+  const CutText plain = CutIntoPieces("One Two, three. rest", false);
+  EXPECT_THAT(plain.pieces, ElementsAre(Piece{"One Two,"}, Piece{" three."}));
+  EXPECT_EQ(plain.rest.text, " rest");
+  EXPECT_THAT(CutIntoPieces("a One Two three. no;", true).pieces,
+              ElementsAre(Piece{"a One ", true}, Piece{"Two three.", true}, Piece{" no;"}));
+}
+
+TEST(Pieces, AreJoinedAcrossLines) {
+  PieceJoiner joiner(false);
+  EXPECT_THAT(joiner.AddLine("  one. hy-  "), ElementsAre(Piece{"one."}));
+  EXPECT_THAT(joiner.AddLine("phen"), ElementsAre());
+  EXPECT_THAT(joiner.AddLine("more, sec-"), ElementsAre(Piece{"hyphen more,"}));
+  EXPECT_THAT(joiner.AddLine("ond half-"), ElementsAre());
+  const std::string long_line(160, 'z');
+  EXPECT_THAT(joiner.AddLine(long_line), ElementsAre(Piece{"second "}));
+  EXPECT_THAT(joiner.AddLine(""), ElementsAre(Piece{"half" + long_line}));
+  EXPECT_THAT(joiner.AddLine("====="), ElementsAre(Piece{"====="}));
+}
+
+TEST(Pieces, AnEndlessHyphenatedWordIsStillSpoken) {
+  PieceJoiner joiner(false);
+  for (int i = 0; i < 100; ++i) joiner.AddLine("abcdefghijklmnopqrst-");
+  EXPECT_LT(joiner.Finish().text.size(), 300);
+}
+
+TEST(TextScan, LinesEndAtLineFeedsOrAfter255Bytes) {
+  const std::string text =
+      "a\r\r\n\nb\rc\n" + std::string(254, 'x') + "\r\n" + std::string(600, 'y');
+  std::vector<std::size_t> lengths;
+  for (std::string_view rest = text; !rest.empty();) lengths.push_back(TakeLine(rest).size());
+  EXPECT_THAT(lengths, ElementsAre(2, 0, 3, 254, 255, 255, 90));
+}
+
+TEST(SpeakingTime, CountsLettersAndPauses) {
+  EXPECT_EQ(SpeakingTicks("   ", 7), 7);
+  EXPECT_EQ(SpeakingTicks(" дом и сад... да, нет?! "_cp, 7), 4 + 5 + 2 + 6 + 8 + 13);
+  EXPECT_EQ(FormatTicks(1092), "00:01:00");
+  EXPECT_EQ(FormatTicks(71016), "01:05:02");
+}
+
+TEST(Numbers, AreGroupedAndRounded) {
+  EXPECT_EQ(FormatNumber(1234567), "1.234.567");
+  EXPECT_EQ(FormatNumber(-999), "-999");
+  EXPECT_EQ(Percent(2, 3), 67);
+  EXPECT_EQ(Percent(1, 0), 0);
+  EXPECT_EQ(ProgressBar(1, 2, 6), "[██░░]"_cp);
+  EXPECT_EQ(ProgressBar(9, 2, 6), "[████]"_cp);
+}
+
+TEST(FileDialogTitle, IsShortenedAndAlwaysFits) {
+  EXPECT_EQ(ShortenDirectory("C:\\LIBRARY\\RUSSIAN\\CLASSICS\\PROSE"), "C:\\...\\CLASSICS\\PROSE");
+  EXPECT_EQ(ShortenDirectory("C:\\A\\" + std::string(40, 'N')), "C:\\...\\" + std::string(17, 'N'));
+}
+
+}  // namespace
+}  // namespace viewer
