@@ -1,0 +1,58 @@
+// Where every key comes from: the keyboard with its sticky modifiers, the mouse, and the editor's
+// own queue.
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "editor/input/sticky_keys.h"
+#include "editor/speech/tones.h"
+#include "platform/api/keyboard.h"
+#include "platform/api/mouse.h"
+#include "speech/basics/mouse_keys.h"
+
+namespace editor {
+
+using platform::Alt;
+using platform::Ctrl;
+using platform::Key;
+using speech::ButtonKeyTable;
+
+// The keyboard has no code for it.
+inline constexpr Key kShiftIns = platform::ExtendedKey(7);
+
+class Input {
+ public:
+  Input(platform::Keyboard& keyboard, platform::Mouse& mouse, platform::Clock& clock, Tones& tones)
+      : keyboard_(keyboard), clock_(clock), mouse_(mouse, speech::kArrowMotion), sticky_(tones) {}
+
+  // A key, if one is ready.
+  std::optional<Key> GetInput(const ButtonKeyTable& buttons = speech::kStandardButtons);
+  // Nothing when `patience` has run out.
+  std::optional<Key> WaitFor(Duration patience,
+                             const ButtonKeyTable& buttons = speech::kStandardButtons);
+  Key WaitForKey(const ButtonKeyTable& buttons = speech::kStandardButtons);
+
+  // The key comes next, before those that are waiting.
+  void Queue(Key key) { pending_keys_.push_back(key); }
+  void DropWaitingKeys() { keyboard_.FlushKeys(); }
+  // Drops only the auto-repeats of a held key, and keeps whatever was typed after them.
+  void DropRepeatsOf(Key key);
+
+  void SetStickyTimeOut(Duration time_out) { sticky_.SetTimeOut(time_out); }
+  const platform::Keyboard& Keyboard() const { return keyboard_; }
+  speech::MouseKeys& Mouse() { return mouse_; }
+
+ private:
+  std::optional<Key> WaitUntil(std::optional<platform::Instant> deadline,
+                               const ButtonKeyTable& buttons);
+  Key Interpret(const platform::KeyPress& press);
+
+  platform::Keyboard& keyboard_;
+  platform::Clock& clock_;
+  speech::MouseKeys mouse_;
+  StickyModifiers sticky_;
+  std::deque<Key> pending_keys_;
+};
+
+}  // namespace editor
