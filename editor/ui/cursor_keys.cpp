@@ -1,0 +1,330 @@
+#include "editor/ui/cursor_keys.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "editor/text/line_edit.h"
+#include "editor/text/markup.h"
+#include "editor/text/search.h"
+#include "editor/ui/reading.h"
+
+namespace editor {
+namespace {
+
+using enum Direction;
+
+constexpr std::size_t kPrefixLength = 2;
+constexpr std::size_t kLongestSearchText = 15;
+constexpr int kParentVoice = 0;
+constexpr int kLeafVoice = 2;
+
+Mark WholeLine(const LineStore& text, int line) { return {1, Length(text.LineText(line)) + 1}; }
+
+bool AtEnd(const LineStore& text, Direction direction) {
+  return direction == kUp ? text.cursor.line <= 1 : text.cursor.line >= text.Count();
+}
+
+}  // namespace
+
+std::string PositionText(Place place) {
+  return base::PadLeft(std::to_string(place.line), 4) + " : " +
+         base::PadLeft(std::to_string(place.column), 4);
+}
+
+void CursorKeys::ListKeys(Key key) {
+  const char character = CharacterOf(key);
+  if (IsExtended(key)) {
+    MoveByExtendedKey(key);
+    const bool leftwards = key == Key::kHome || key == Key::kLeft || key == Ctrl(Key::kLeft);
+    KeepCursorOnText(leftwards ? kUp : kDown);
+    if (key == Key::kHome || key == Key::kLeft || key == Key::kRight || key == Key::kEnd) {
+      console_.speech.SayCharName(CharAt(text_.CursorText(), text_.cursor.column));
+    }
+  } else if (key == Key::kBackspace) {
+    if (!pane_.SearchText.empty()) pane_.SearchText.pop_back();
+    console_.speech.SendSpeech("пре+фикс уме+ньшен"_cp);
+  } else if (key == Key::kTab) {
+    MoveByLevel(kDown);
+  } else if (key == Key::kSpace) {
+    SearchOn();
+  } else if (character > ' ' && character < 0xFF) {
+    TypePrefix(character);
+  }
+}
+
+void CursorKeys::MoveByExtendedKey(Key key) {
+  int& column = text_.cursor.column;
+  if (key == Key::kUp || key == Key::kDown || PageKey(key)) {
+    pane_.SearchHit = false;
+    if (key == Key::kUp || key == Key::kDown) MoveInList(key == Key::kUp ? kUp : kDown);
+    if (text_.MarkOf(text_.cursor.line).IsSet()) Sound(800, 60ms);
+  } else if (key == Key::kLeft || key == Key::kRight) {
+    column += key == Key::kLeft ? -1 : 1;
+  } else if (key == Key::kHome) {
+    column = std::min(TextStartColumn(text_.CursorText()), Length(text_.CursorText()));
+  } else if (key == Key::kEnd) {
+    column = LoadEditLine(text_).EndPosition();
+  } else if (key == Ctrl(Key::kLeft) || key == Ctrl(Key::kRight)) {
+    MoveByWord(key == Ctrl(Key::kLeft) ? kUp : kDown);
+  } else if (key == Ctrl(Key::kUp) || key == Ctrl(Key::kDown)) {
+    MoveBySentence(key == Ctrl(Key::kUp) ? kUp : kDown);
+  } else if (key == Ctrl(Key::kHome) || key == Ctrl(Key::kEnd)) {
+    MoveToMarkedLine(key == Ctrl(Key::kHome) ? kUp : kDown);
+  } else if (key == Shift(Key::kTab)) {
+    MoveByLevel(kUp);
+  } else if (key == Key::kIns) {
+    ToggleLineMark();
+  } else if (key == kShiftIns) {
+    ToggleAllMarks();
+  } else if (key == Key::kF5) {
+    console_.speech.SayMessage(text_.CursorText());
+  } else if (key == Key::kF12 || key == Shift(Key::kF5)) {
+    console_.speech.SayMessage(PositionText(text_.cursor));
+  } else if (key == Alt(Key::kF5)) {
+    pane_.SearchHit = false;
+    ReadOn(console_, pane_);
+  }
+}
+
+void CursorKeys::KeepCursorOnText(Direction away_from_markup) {
+  int& column = text_.cursor.column;
+  const int wanted = column;
+  column = std::clamp(column, 1, std::max(Length(text_.CursorText()), 1));
+  const bool stopped = column != wanted;
+  if (pane_.Markup) column = Markup(text_.CursorText()).ShownColumnFrom(column, away_from_markup);
+  Redraw();
+  if (stopped) Sound(900, 50ms);
+}
+
+bool CursorKeys::LeaveLine(Key key) {
+  if (key == Key::kUp || key == Key::kDown) {
+    StepLine(key == Key::kUp ? kUp : kDown);
+  } else if (key == Ctrl(Key::kUp) || key == Ctrl(Key::kDown)) {
+    MoveBySentence(key == Ctrl(Key::kUp) ? kUp : kDown);
+  } else if (key == Ctrl(Key::kHome) || key == Ctrl(Key::kEnd)) {
+    console_.delimiters.Remove('!');
+    SayWord();
+  } else {
+    return PageKey(key);
+  }
+  return true;
+}
+
+void CursorKeys::StepLine(Direction direction) {
+  const bool refused = AtEnd(text_, direction);
+  if (!refused) text_.cursor.line += static_cast<int>(direction);
+  text_.cursor.column = std::min(text_.cursor.column, Length(text_.CursorText()) + 1);
+  Redraw();
+  if (refused) SignalEdge("Край"_cp);
+  SayPlace(false);
+}
+
+void CursorKeys::MoveInList(Direction direction) {
+  const int shown_column = text_.cursor.column - pane_.HiddenMarkup;
+  const int line = text_.cursor.line;
+  if (!AtEnd(text_, direction)) {
+    if (text_.kind == StoreKind::kOutline) {
+      MoveAmongRelatives(direction);
+    } else if (!IsPageBoundary(direction == kUp ? line - 1 : line)) {
+      text_.cursor.line += static_cast<int>(direction);
+    }
+  }
+  Arrive(shown_column);
+  if (AtEnd(text_, direction)) SignalEdge("Край "_cp);
+  SayPlace(pane_.WholeLineSpeech);
+}
+
+void CursorKeys::MoveAmongRelatives(Direction direction) {
+  switch (MoveInOutline(text_, direction)) {
+    case Relative::kNone: return Sound(700, 150ms);
+    case Relative::kShallower: return Sound(600, direction == kUp ? 100ms : 150ms);
+    case Relative::kChild: return Sound(500, 100ms);
+    case Relative::kSibling: return;
+  }
+}
+
+// Tab goes to the first child, Shift-Tab to the parent.
+void CursorKeys::MoveByLevel(Direction direction) {
+  if (text_.kind != StoreKind::kOutline) return;
+  if (direction == kUp) {
+    if (!MoveToParent(text_)) Sound(700, 150ms);
+  } else if (HasChildren(text_, text_.cursor.line)) {
+    ++text_.cursor.line;
+  } else {
+    Sound(700, 250ms);
+    console_.speech.Pause(300ms);
+  }
+  Arrive(1);
+  SayPlace(pane_.WholeLineSpeech);
+}
+
+// When paging by frames the arrows stay inside the frame.
+bool CursorKeys::IsPageBoundary(int line) {
+  if (pane_.PageByMarkers != PagingMode::kFrames || line % pane_.frame.Height != 0) return false;
+  Sound(1200, 150ms);
+  console_.input.DropWaitingKeys();
+  return true;
+}
+
+// In an outline the voice tells whether a line has children.
+void CursorKeys::Arrive(int shown_column) {
+  const std::string_view line = text_.CursorText();
+  int& column = text_.cursor.column;
+  column = std::min(Markup(pane_.Markup ? line : "").ColumnShownAt(shown_column), Length(line) + 1);
+  if (text_.kind == StoreKind::kOutline) {
+    column = std::min(TextStartColumn(line), Length(line));
+    console_.speech.SelectVoice(HasChildren(text_, text_.cursor.line) ? kParentVoice : kLeafVoice);
+  }
+  Redraw();
+}
+
+bool CursorKeys::PageKey(Key key) {
+  if (key == Key::kPgUp || key == Key::kPgDn) {
+    Page(key == Key::kPgUp ? kUp : kDown);
+  } else if (key == Ctrl(Key::kPgUp) || key == Ctrl(Key::kPgDn)) {
+    MoveToEnd(text_, pane_.View(), key == Ctrl(Key::kPgUp) ? kUp : kDown);
+  } else {
+    return false;
+  }
+  Redraw();
+  console_.delimiters.Remove('!');
+  SayWord();
+  return true;
+}
+
+void CursorKeys::Page(Direction direction) {
+  if (PageMove(text_, pane_.View(), pane_.PageByMarkers, direction)) return;
+  Sound(500, 150ms);
+  console_.input.DropWaitingKeys();
+}
+
+void CursorKeys::MoveByWord(Direction direction) {
+  Place& cursor = text_.cursor;
+  Seek seek = direction == kUp ? Seek::kPrevious : Seek::kNext;
+  while (true) {
+    if (const auto word = console_.delimiters.WordAt(text_.CursorText(), cursor.column, seek)) {
+      cursor.column = word->first;
+      Redraw();
+      SayWord();
+      return;
+    }
+    const int line = cursor.line;
+    {
+      const auto muted = console_.speech.Muted();
+      MoveInList(direction);
+    }
+    if (cursor.line == line) return;
+    Sound(900, 60ms);
+    // A long run of empty lines must not hold the user up.
+    if (console_.input.Keyboard().KeyWaiting()) return;
+    seek = direction == kUp ? Seek::kLast : Seek::kFirst;
+  }
+}
+
+void CursorKeys::MoveBySentence(Direction direction) {
+  const std::optional<Place> start = SentenceMove(text_, direction);
+  if (!start) return Sound(470, 50ms);
+  text_.cursor = *start;
+  Redraw();
+  SayWord();
+}
+
+void CursorKeys::MoveToMarkedLine(Direction direction) {
+  pane_.SearchHit = false;
+  const int step = static_cast<int>(direction);
+  int line = text_.cursor.line + step;
+  while (line >= 1 && line <= text_.Count() && !text_.MarkOf(line).IsSet()) line += step;
+  if (text_.MarkOf(line).IsSet()) {
+    text_.cursor.line = line;
+  } else {
+    Sound(600, 100ms);
+  }
+  Redraw();
+  console_.speech.SayMessage(text_.CursorText());
+}
+
+void CursorKeys::ToggleLineMark() {
+  const int line = text_.cursor.line;
+  const bool marks = !text_.MarkOf(line).IsSet();
+  text_.SetMark(line, marks ? WholeLine(text_, line) : Mark());
+  text_.unsaved = true;
+  Redraw();
+  console_.speech.SendSpeech(marks ? "Есть"_cp : "Нет"_cp);
+}
+
+void CursorKeys::ToggleAllMarks() {
+  text_.all_marked = !text_.all_marked;
+  for (int line = 1; line <= text_.Count(); ++line) {
+    text_.SetMark(line, text_.all_marked ? WholeLine(text_, line) : Mark());
+  }
+  text_.unsaved = true;
+  Redraw();
+  console_.speech.SendSpeech(text_.all_marked ? "Отмечены все"_cp : "Все отметки сняты"_cp);
+}
+
+// Two characters make a search. With a capital among them it is for a line that begins like the
+// cursor's and goes on with the two; otherwise for the word that has the cursor's word's number.
+void CursorKeys::TypePrefix(char character) {
+  console_.speech.SayCharName(character);
+  std::string& prefix = pane_.SearchText;
+  if (prefix.size() >= kPrefixLength) prefix.clear();
+  prefix += character;
+  if (prefix.size() < kPrefixLength) return;
+
+  const std::string_view line = text_.CursorText();
+  const std::optional<Word> word = console_.delimiters.WordAt(line, text_.cursor.column);
+  pane_.SearchWord = word ? word->number : 1;
+  if (std::ranges::any_of(prefix, IsCapital)) {
+    pane_.SearchWord = 1;
+    prefix.insert(0, line.substr(0, word ? word->first - 1 : 0));
+    prefix = prefix.substr(0, kLongestSearchText);
+  }
+  Search(60);
+}
+
+void CursorKeys::SearchOn() {
+  if (pane_.SearchHit && AtEnd(text_, kDown)) {
+    console_.speech.SendSpeech("Не на+йдено"_cp);
+    return;
+  }
+  if (std::exchange(pane_.SearchHit, false)) ++text_.cursor.line;
+  Search(0);
+}
+
+void CursorKeys::Search(int failure_level) {
+  const std::optional<Place> match = FindWordPrefix(text_, text_.cursor.line, pane_.SearchText,
+                                                    pane_.SearchWord, console_.delimiters);
+  if (match) {
+    text_.cursor.line = match->line;
+    if (pane_.SearchText.size() <= kPrefixLength) text_.cursor.column = match->column;
+    pane_.SearchHit = true;
+  }
+  Redraw();
+  if (!match) return console_.tones.PlayTone({400, 100ms, failure_level});
+  console_.speech.SayMessage(text_.CursorText());
+}
+
+void CursorKeys::SignalEdge(std::string_view word) {
+  Sound(500, 50ms);
+  console_.speech.SendSpeech(word);
+}
+
+bool CursorKeys::SayWord() {
+  const std::string_view line = text_.CursorText();
+  const std::optional<Word> word = console_.delimiters.WordAt(line, text_.cursor.column);
+  if (word) console_.speech.SayMessage(word->WithBreakIn(line));
+  return word.has_value();
+}
+
+void CursorKeys::SayPlace(bool whole_line) {
+  const std::string_view line = text_.CursorText();
+  if (IsBlank(line)) {
+    console_.speech.SendSpeech("Пусто"_cp);
+  } else if (whole_line) {
+    console_.speech.SayMessage(line);
+  } else if (!SayWord()) {
+    console_.speech.SayCharName(CharAt(line, text_.cursor.column));
+  }
+}
+
+}  // namespace editor
