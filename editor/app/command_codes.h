@@ -1,0 +1,57 @@
+// The commands by the codes that the items of the menu file carry.
+#pragma once
+
+namespace editor {
+
+enum CommandCode {
+  kEnterContext = 28,
+  kSearchFromCursor = 29,
+  kSearchExactly = 30,
+  kSearchIgnoringBlanks = 31,
+  kSearchIgnoringAsides = 32,
+  kDeleteFiles = 40,
+  kListFilesInPocket = 41,
+  kChooseDrive = 42,
+  kChooseDirectory = 43,
+  kSayFreeSpace = 44,
+  kChooseMask = 45,
+  kOpenByMask = 46,
+  kOpenFromBrowser = 48,
+  kSaveAs = 49,
+  kRename = 50,
+  kWriteWorkCopy = 51,
+  kLoadWorkCopy = 52,
+  kStartNewText = 53,
+  kFormatIntoPages = 54,
+  kPrint = 55,
+  kSavePocket = 56,
+  kAddBlockToCollection = 57,
+  kAddTextToCollection = 58,
+  kOpenCollection = 59,
+  kMoveBlock = 60,
+  kPutBlockInPocket = 61,
+  kInsertPocket = 62,
+  kMarkBlockBegin = 63,
+  kMarkBlockEnd = 64,
+  kDeleteBlock = 65,
+  kCopyBlock = 66,
+  kWriteBlockToFile = 67,
+  kInsertFromFile = 68,
+  kInsertCollection = 69,
+  kGoToTextStart = 70,
+  kGoToTextEnd = 71,
+  kGoToBlockStart = 72,
+  kGoToBlockEnd = 73,
+  kGoToLineAndColumn = 74,
+  kGoToLine = 75,
+  kStartNewFile = 76,
+  kEditParameters = 80,
+  kWriteParamFile = 81,
+  kRemoveMarkers = 82,
+  kConvertEncoding = 83,
+  // Only keys give these: an item's code has two digits.
+  kOpenByName = 148,
+  kSaveAtOnce = 149,
+};
+
+}  // namespace editor

@@ -1,0 +1,114 @@
+#include "editor/app/editor.h"
+
+#include "base/text_lines.h"
+#include "editor/app/command_codes.h"
+
+namespace editor {
+namespace {
+
+constexpr Duration kWorkCopyInterval = 300s;
+constexpr std::size_t kLargestParamFile = 64 << 10;
+
+// The one that the command line names counts only if it exists.
+FileName ParamFileName(platform::Files& files, const Options& options) {
+  const FileName given = Resolve(files, options.param_file);
+  if (!given.IsEmpty() && files.IsFile(given.path)) return given;
+  return Resolve(files, std::string(platform::kProgramDir) + "t.par");
+}
+
+constexpr ButtonKeyTable kTextButtons = [] {
+  ButtonKeyTable buttons = speech::kStandardButtons;
+  buttons[platform::kLeftButton] = Shift(Key::kF10);
+  buttons[platform::kRightButton] = Key::kF10;
+  return buttons;
+}();
+
+}  // namespace
+
+Editor::Editor(const platform::Services& services, Console& console, LanguageFiles& languages,
+               const Options& options, MenuArchive menus)
+    : services_(services),
+      console_(console),
+      languages_(languages),
+      options_(options),
+      bookmark_file_(Resolve(services.files, options.bookmark_file)),
+      param_file_(ParamFileName(services.files, options)),
+      params_(
+          ParseParamFile(services.files.ReadAll(param_file_.path, kLargestParamFile).ValueOr({}))),
+      help_(console),
+      menu_(console, std::move(menus), params_.menu_marks),
+      browser_(console, help_, services.files, params_),
+      dictionary_(console, help_, browser_, services.files, params_.histories.directories,
+                  options.dictionary_directory),
+      settings_(console, languages, options, services.speech.Loaded()),
+      documents_(console, services.files, windows_, params_),
+      desk_(console, services.files, windows_, documents_, settings_, params_, param_file_),
+      search_(console, windows_, params_.histories),
+      blocks_(console, services.files, windows_, documents_, browser_),
+      files_(console, services.files, windows_, documents_, browser_),
+      disk_(console, services.files, windows_, browser_, params_.histories),
+      format_(console, services.files, services.clock, windows_, documents_, params_.parameters) {}
+
+void Editor::Run() {
+  try {
+    Start();
+    Finish(MainLoop() == Alt('Z'));
+  } catch (const platform::MachineClosing&) {
+    for (TextWindow* window : {&windows_.first, &windows_.second}) {
+      if (window->text.unsaved) (void)documents_.WriteWorkCopy(*window);
+    }
+    throw;
+  }
+}
+
+void Editor::Start() {
+  desk_.LoadWindows(options_);
+  if (!options_.starting_language.empty()) languages_.Load(options_.starting_language);
+  console_.display.OpenWindow(windows_.first);
+  if (options_.menu_start == 1) console_.input.Queue(Key::kF10);
+}
+
+Key Editor::MainLoop() {
+  const platform::Clock& clock = services_.clock;
+  for (platform::Instant next_copy = clock.Now() + kWorkCopyInterval;;) {
+    console_.display.RedrawWindow(Window());
+    if (const auto pressed = console_.input.WaitFor(next_copy - clock.Now(), kTextButtons)) {
+      const Key key = HandleKey(*pressed);
+      if (key == Alt('X') || key == Alt('Z')) return key;
+    } else {
+      WriteTimedCopy();
+      next_copy = clock.Now() + kWorkCopyInterval;
+    }
+  }
+}
+
+void Editor::WriteTimedCopy() {
+  const LineStore& text = Window().text;
+  if (&Window() == &windows_.pocket || !text.unsaved || !text.uncopied) return;
+  if (documents_.WriteWorkCopy(Window())) console_.tones.PlayTone({80, 100ms, 50});
+}
+
+void Editor::Finish(bool keep_state) {
+  for (TextWindow* window : {&windows_.first, &windows_.second}) {
+    documents_.SaveIfChanged(*window, keep_state);
+    window->text.NoteSaved();
+  }
+  if (!bookmark_file_.IsEmpty()) WriteCursorPlaceFile();
+  if (keep_state) {
+    desk_.StoreStates(!windows_.Window1FromCommandLine);
+    RunMenuCommand(kWriteParamFile);
+    console_.tones.PlayTone({200, 100ms, 70});
+  }
+  documents_.DeleteWorkCopy(windows_.first.name);
+  documents_.DeleteWorkCopy(windows_.second.name);
+}
+
+void Editor::WriteCursorPlaceFile() {
+  const LineStore& text = windows_.first.text;
+  const std::string place = base::PadLeft(std::to_string(text.cursor.line), 6) + ' ' +
+                            base::PadLeft(std::to_string(text.cursor.column), 3);
+  (void)services_.files.Save(bookmark_file_.path, base::JoinLines({windows_.first.name.path, place,
+                                                                   ClosedForm(text.CursorText())}));
+}
+
+}  // namespace editor

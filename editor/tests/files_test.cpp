@@ -1,0 +1,279 @@
+// No command, full disk or kill may cost the user a file or a text.
+#include "editor/files/file_name.h"
+#include "editor/tests/editor_test.h"
+#include "platform/testing/ordeals.h"
+
+namespace editor {
+namespace {
+
+using platform::DosError;
+using platform::testing::FileFault;
+using platform::testing::FileOperation;
+using ::testing::AnyOf;
+
+class Files : public EditorTest {
+ protected:
+  void Fail(FileOperation::Kind kind, std::string name) {
+    disk.FailWhen([=](const FileOperation& operation) {
+      const bool hit = operation.kind == kind && operation.path.ends_with(name);
+      return hit ? DosError::kAccessDenied : DosError::kNone;
+    });
+  }
+};
+
+TEST(FileNames, BackupsCopiesAndPiecesLieBesideTheirFile) {
+  EXPECT_EQ(BackupName("..\\V1.0\\NOTES"), "..\\V1.0\\NOTES.bak");
+  EXPECT_EQ(WorkCopyName("C:\\V1.0\\A.TXT"), "C:\\V1.0\\A.RAB");
+  EXPECT_EQ(PieceName("C:\\T.X\\REPORTAGE.DOC", 1), "C:\\T.X\\REPORT01.DOC");
+  EXPECT_EQ(PieceName("REPORTAGE.", 100), "REPOR100");
+}
+
+TEST_F(Files, EveryLineEndIsReadAndEveryLineIsSavedInItsClosedForm) {
+  disk.WriteBytes("A.TXT",
+                  "a\nb\r\n\r\n  c   \rd\t\r\n" + std::string(160, 'x') + "  \r\ne\x1Aгde");
+  Edit("/F1=A.TXT", {"F9 F9"});
+  EXPECT_EQ(disk.ReadBytes("A.TXT"),
+            "a \r\nb \r\n \r\n  c \r\nd\t \r\n" + std::string(160, 'x') + "\r\ne \r\n");
+}
+
+TEST_F(Files, AFileThatWasReadInPartIsNeverOverwritten) {
+  const struct {
+    std::string text;
+    const char* complaint;
+    std::optional<FileOperation::Kind> fault;
+  } cases[] = {
+      {Times(2001, "а\n"), "Не хватает строк"},
+      {Times(1000, Times(70, "а") + '\n'), "Не хватает места"},
+      {Times(2, Times(161, "а") + '\n'), "Не хватает места"},
+      {"раз\n", "Невозможно прочесть файл", FileOperation::kOpen},
+      {"раз\n", "Невозможно прочесть файл", FileOperation::kRead},
+  };
+  for (const auto& [text, complaint, fault] : cases) {
+    disk.Write("A.BAK", "старое\n");
+
+    if (fault) Fail(*fault, "A.TXT");
+    EXPECT_EQ(EditText(text, {"Del F9 F9 Ctrl+Y Alt+Z Enter Ctrl+Y", "type B.TXT", "Enter Enter"}),
+              0);
+    EXPECT_THAT(Heard(), SaysInOrder({complaint, "Невозможно записать файл", "Ошибка сохранения",
+                                      "ошибка записи", "Записан файл"}));
+    EXPECT_TRUE(disk.Read("A.TXT") == text);
+    EXPECT_EQ(disk.Read("A.BAK"), "старое\n");
+    EXPECT_THAT(disk.List(), ElementsAre("A.BAK", "A.TXT", "B.TXT"));
+    disk.Delete("B.TXT");
+  }
+}
+
+TEST(FileOrdeal, EveryWriteLeavesTheOldFileOrTheNewOneAndAFailureIsHeard) {
+  const struct {
+    const char* file;
+    Steps keys;
+    const char* written;
+    const char* complaint;
+  } cases[] = {
+      {"A.TXT", {"type я", "F9 F9"}, "яраз \n", "Невозможно записать файл"},
+      {"A.RAB", {"type я", Menu(kWriteWorkCopy)}, "яраз \n", "Невозможно записать файл"},
+      {"B.TXT", {"Ctrl+B Ctrl+F9", "type B.TXT", "Enter Enter"}, "раз\nраз \n", "не записан"},
+      {"B.TXT", {"Ctrl+B Ctrl+F9", "type B.TXT", "Enter Esc Enter"}, "раз \n", "не записан"},
+      {"C:\\TALK\\COPILKA.TXT", {Menu(kAddTextToCollection)}, "раз\nраз \n", "не записан"},
+      {"C:\\TALK\\T.PAR", {Menu(kWriteParamFile)}, "Резерв_1", "Невозможно записать файл"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.file);
+    platform::testing::FailEachFileOperation({
+        .prepare =
+            [&](TestMachine& machine) {
+              InstallEditor(machine);
+              for (const char* file : {"A.TXT", row.file}) machine.Disk().Write(file, "раз\n");
+            },
+        .act = [&](TestMachine& machine) { machine.Run("tarlem /F1=A.TXT", Script(row.keys)); },
+        .check =
+            [&](TestMachine& machine, const FileFault& fault) {
+              const std::string now = machine.Disk().Read(row.file);
+              const bool reads = fault.operation.kind == FileOperation::kOpen ||
+                                 fault.operation.kind == FileOperation::kRead;
+              if (!reads) {
+                EXPECT_THAT(now, AnyOf("раз\n", StartsWith(row.written)));
+              } else if (fault.operation.path.ends_with(row.file)) {
+                EXPECT_THAT(now, AnyOf(StartsWith("раз"), StartsWith(row.written)));
+              }
+              if (!reads && !fault.killed && now == "раз\n") {
+                EXPECT_THAT(machine.Heard(), Says(row.complaint));
+              }
+            },
+    });
+  }
+}
+
+TEST_F(Files, AFullDiskSparesTheBackupHoweverOftenTheSaveIsTried) {
+  disk.Write("A.BAK", "старое\n");
+  disk.FailWrites();
+  EXPECT_EQ(After("раз\n", {"type я", "F9 F9"}), "раз\n");
+  EXPECT_EQ(disk.Read("A.BAK"), "старое\n");
+  EXPECT_THAT(disk.List(), ElementsAre("A.BAK", "A.TXT"));
+}
+
+TEST_F(Files, ABackupOrWorkingCopyNeverTakesAWindowsFile) {
+  for (const std::string name : {"A.BAK", "A.RAB"}) {
+    disk.Write(name, "своё\n");
+    disk.Write("A.TXT", "раз\n");
+    Edit("/F1=A.TXT /F2=" + name, {"type я", "wait 300000", "F9 F9 Alt+X"});
+    EXPECT_EQ(disk.Read(name), "своё\n");
+    Edit("/F1=" + name, {"type я", "wait 300000", "Alt+X Esc"});
+    EXPECT_EQ(disk.Read(name), "своё\n");
+    Edit("/F1=" + name, {"type я", "Alt+X Enter"});
+    EXPECT_EQ(disk.Read(name), "ясвоё \n");
+  }
+}
+
+TEST_F(Files, ANamelessTextHasNoWorkingCopyAndIsAskedAName) {
+  Edit("", {"type я", "wait 300000", "Alt+X Enter", "type N.TXT", "Enter Enter"});
+  EXPECT_THAT(Tones(), Not(Contains("80 100")));
+  EXPECT_THAT(disk.List(), ElementsAre("N.TXT"));
+}
+
+TEST_F(Files, ARelativeNameKeepsMeaningItsDirectory) {
+  disk.Write("A.TXT", "раз\n");
+  disk.Write("B.TXT", "два\n");
+  disk.Write("V1.0\\MY.PAR", "");
+  disk.Write("V1.0\\SUB\\A.TXT", "чужое\n");
+  Run("cd V1.0");
+  Edit("/F1=..\\A.TXT /F2=..\\B.TXT /PA=MY.PAR /SLF=PLACE",
+       {"type я", Menu(kChooseDirectory), "Ctrl+Y", "type SUB", "Enter Alt+3 Alt+2", "type ю",
+        "Alt+Z"});
+  EXPECT_EQ(disk.Read("..\\A.TXT"), "яраз \n");
+  EXPECT_EQ(disk.Read("..\\A.BAK"), "раз\n");
+  EXPECT_EQ(disk.Read("..\\B.TXT"), "юдва \n");
+  EXPECT_THAT(disk.Read("MY.PAR"), HasSubstr("|..\\B.TXT|"));
+  EXPECT_EQ(disk.Read("PLACE"), "D:\\A.TXT\n     1   2\nяраз \n");
+  EXPECT_THAT(disk.List("SUB"), ElementsAre("A.TXT"));
+}
+
+TEST_F(Files, PiecesEndBetweenParagraphsAndHoldEveryLine) {
+  std::string text;
+  for (int line = 1; line <= 5000; ++line) {
+    text += line == 1650 ? " \n" : (line == 3400 ? "    " : "") + std::to_string(line) + " \n";
+  }
+  disk.Write("BIG.TXT", text);
+  disk.Write("BIG02.TXT", "правка\n");
+  Edit("", {"Alt+F9", "type BIG.TXT", "Enter F9 F9"});
+  EXPECT_TRUE(disk.Read("BIG01.TXT") + disk.Read("BIG02.TXT") + disk.Read("BIG03.TXT") == text);
+  EXPECT_THAT(disk.Read("BIG02.TXT"), StartsWith(" \n1651 \n"));
+  EXPECT_THAT(disk.Read("BIG03.TXT"), StartsWith("    3400 \n"));
+  EXPECT_EQ(disk.Read("BIG02.BAK"), "правка\n");
+  EXPECT_TRUE(disk.Read("BIG.TXT") == text);
+  EXPECT_EQ(disk.Read("список_для_BIG.TXT"),
+            "Список_файлов: \nBIG01.TXT \nBIG02.TXT \nBIG03.TXT \n");
+}
+
+TEST_F(Files, ASplitThatCannotWriteAPieceStopsAndSparesTheSource) {
+  const std::string text = Times(2500, "а\n");
+  Fail(FileOperation::kWrite, "BIG02.TXT");
+  for (const std::string name : {"REPORT01.TXT", "BIG.TXT"}) {
+    disk.Write(name, text);
+    Edit("", {"Alt+F9", "type " + name, "Enter F9 F9"});
+    EXPECT_THAT(Heard(), SaysInOrder({"Невозможно создать файл", "Невозможно записать файл"}));
+    EXPECT_TRUE(disk.Read(name) == text);
+  }
+}
+
+TEST_F(Files, NoCommandReplacesAChangedTextWithoutAsking) {
+  for (const CommandCode code : {kOpenByMask, kOpenFromBrowser, kStartNewText, kStartNewFile,
+                                 kOpenCollection, kLoadWorkCopy}) {
+    EditText("раз\n", {"type я", Menu(code), "Enter"});
+    EXPECT_EQ(disk.Read("A.TXT"), "яраз \n") << code;
+  }
+}
+
+TEST_F(Files, ACommandThatLoadsNothingLeavesTheTextItsNameAndItsChanges) {
+  disk.Write("BAD.TXT", "чужое\n");
+  Fail(FileOperation::kRead, "BAD.TXT");
+  const Steps cases[] = {
+      {Menu(kLoadWorkCopy), "Esc"},
+      {Menu(kOpenCollection), "Esc"},
+      {Menu(kAddTextToCollection), Menu(kOpenCollection), "Esc Esc"},
+      {Menu(kOpenFromBrowser), "Esc Esc"},
+      {"Alt+F9 Esc Ctrl+Y Enter"},
+      {"Alt+F9 Esc F2"},
+      {"Alt+F9 Esc Shift+Tab"},
+      {"Alt+F9 Esc Ctrl+Y", "type BAD.TXT", "Enter"},
+      {Menu(kListFilesInPocket), "Esc"},
+      {Menu(kDeleteFiles), "Esc"},
+  };
+  for (Steps steps : cases) {
+    steps.insert(steps.begin(), "type я");
+    steps.push_back("Alt+X Enter");
+    EXPECT_EQ(EditText("раз\n", steps), 0) << steps[1];
+    EXPECT_EQ(disk.Read("A.TXT"), "яраз \n") << steps[1];
+  }
+}
+
+TEST_F(Files, AnOpenedFileIsTypedIntoInInsertModeWithNothingLeftOfTheOldOne) {
+  disk.Write("B.TXT", "два\n");
+  EditText("раз\n", {"Ins Right Alt+F9 Ctrl+Y", "type B.TXT", "Enter", "type я", "F9 F9"});
+  EXPECT_EQ(disk.Read("B.TXT"), "ядва \n");
+}
+
+TEST_F(Files, AFailedWorkingCopyIsSilentAndIsTriedAgainEvenPastMidnight) {
+  int failures = 1;
+  disk.FailWhen([&](const FileOperation& operation) {
+    return operation.kind == FileOperation::kWrite && failures-- > 0 ? DosError::kWriteFault
+                                                                     : DosError::kNone;
+  });
+  EditText("раз\n", {"wait 50000000", "type я", "wait 900000"});
+  EXPECT_THAT(Tones(), ElementsAre("80 100"));
+  EXPECT_EQ(disk.Read("A.RAB"), "яраз \n");
+}
+
+TEST_F(Files, WhenTheMachineClosesEveryChangedTextGetsAWorkingCopy) {
+  disk.Write("A.TXT", "раз\n");
+  disk.Write("B.TXT", "два\n");
+  Edit("/F1=A.TXT /F2=B.TXT", {"type я", "Alt+2", "type ю", "Alt+X", "close"});
+  EXPECT_EQ(disk.Read("A.RAB"), "яраз \n");
+  EXPECT_EQ(disk.Read("B.RAB"), "юдва \n");
+  EXPECT_EQ(disk.Read("A.TXT"), "раз\n");
+}
+
+TEST_F(Files, WithoutItsMenusTheEditorLeavesSilentlyAndTouchesNothing) {
+  disk.Delete("C:\\TALK\\T.MEN");
+  disk.Write("A.RAB", "копия\n");
+  EXPECT_EQ(Edit("/F1=A.TXT /SLF=PLACE", {}), 0);
+  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(disk.List(), ElementsAre("A.RAB"));
+}
+
+TEST_F(Files, BlocksGoThroughFilesAndTheCollectionWhole) {
+  const std::string wide = Times(150, "ш") + " \n";
+  disk.Write("SHORT.TXT", Times(500, "а\n"));
+  EXPECT_EQ(After("раз\n", {"Shift+F9", "type SHORT.TXT", "Enter"}),
+            Times(499, "а \n") + "араз \n");
+
+  EditText(Times(30, wide),
+           {"Ctrl+B Ctrl+PgDn Ctrl+K", Menu(kAddBlockToCollection), "Ctrl+F9", "type B.TXT",
+            "Enter", Menu(kOpenCollection), "Ctrl+Y", "type C.TXT", "Enter Alt+Z"});
+  EXPECT_TRUE(disk.Read("B.TXT") == Times(30, wide));
+  EXPECT_TRUE(disk.Read("C.TXT") == Times(30, wide));
+  EXPECT_FALSE(disk.Exists("C:\\TALK\\COPILKA.TXT"));
+
+  EditText("раз\n", {"Ctrl+F9"});
+  EXPECT_THAT(HeardLast(), Says("Нет блока"));
+  EXPECT_THAT(HeardLast(), Not(Says("Какой файл")));
+}
+
+TEST_F(Files, SavingUnderAnotherNameLeavesTheTextItsOwnNameAndChanges) {
+  disk.MakeDirectory("SUB");
+  EditText("раз\n", {"type я", Menu(kSaveAs), "Tab Down Esc Enter Alt+X"});
+  EXPECT_EQ(disk.Read("SUB\\A.TXT"), "яраз \n");
+  EXPECT_EQ(disk.Read("A.TXT"), "раз\n");
+  EXPECT_THAT(HeardLast(), Says("хотите сохранить"));
+}
+
+TEST_F(Files, MarkedFilesAreListedInThePocketOnceEachAndDeletedByThatList) {
+  for (const char* name : {"B.T", "B.TXT", "C.TXT"}) disk.Write(name, "x");
+  EditText("раз\n", {Menu(kListFilesInPocket), "Down Down Ins Tab Tab Up Ins Esc Alt+0 F9 F9",
+                     Menu(kDeleteFiles), "Enter"});
+  EXPECT_EQ(disk.Read("KARMAN.TXT"), "Список_файлов: \nD:\\B.TXT \nD:\\B.T \n");
+  EXPECT_THAT(disk.List(), ElementsAre("A.TXT", "C.TXT", "KARMAN.TXT"));
+}
+
+}  // namespace
+}  // namespace editor

@@ -1,0 +1,140 @@
+// What reaches the speech driver and the FM chip.
+#include "base/code_page.h"
+#include "base/letters.h"
+#include "editor/fm/fm_driver.h"
+#include "editor/speech/transcription.h"
+#include "editor/tests/editor_test.h"
+
+namespace editor {
+namespace {
+
+using Speaking = EditorTest;
+
+// Pause codes show as "~", and blanks are squeezed.
+std::string Prepared(std::string_view text, ReadingFlags flags) {
+  Language language;
+  language.rules.LoadRules("sh = ш\nx = *\nq = ;\n"_cp);
+  language.names.LoadKeyNames(
+      "!- = минус\n!. = точка\n@32 = пробел\n!x = икс\n!Ф = эф\n!С = эс\n!Б = бэ\n!з = зэ\n"
+      "!A = эй\n!B = би\n!( = скобка\n"_cp);
+  std::string squeezed;
+  for (const std::string& word :
+       base::SplitAtBlanks(Transcribe(base::FromUtf8(text), language, flags))) {
+    squeezed += (squeezed.empty() ? "" : " ") + base::ReplaceAll(word, {&kPauseCode, 1}, "~");
+  }
+  return base::ToUtf8(squeezed);
+}
+
+TEST(Transcription, FollowsTheReadingRules) {
+  const ReadingFlags usual{.ActivePauseChars = EditorPauseChars};
+  const ReadingFlags signs_named;
+  const ReadingFlags blanks_named{.NameBlanks = true};
+  const ReadingFlags ukrainian{.SecondLanguage = true};
+  const struct {
+    const char* text;
+    const ReadingFlags& flags;
+    const char* prepared;
+  } cases[] = {
+      {"Привет, мир!", usual, "ПРИВЕТ, ~01, МИР! ~03,"},
+      {"да. (нет", signs_named, "ДА. точка ~02, , скобка, НЕТ"},
+      {"мо+локо в доме", usual, "МОЛОКО В ДОМЕ"},
+      {"США ФСБ ВУЗ", usual, "США - эф эс бэ ВУЗ"},
+      {"а-----я", usual, "А ~05, ТУТ5, МИНУС ~10, Я"},
+      {"да    нет", usual, "ДА НЕТ"},
+      {"да      нет да", blanks_named, "ДА ~05, ТУТ6, ПРОБЕЛ ~10, НЕТ ПРОБЕЛ ДА"},
+      {"да - -5", usual, "ДА ~01~01 минус 5,"},
+      {"а:=1", usual, "А ,Присво+ить, 1,"},
+      {"007 100 0.5 1.2.3", usual, "Ноль Ноль 7, 100, ноль 0.5, 1, 2.3,"},
+      {"12345678901234567890", usual, "12, би;345, эй;678901234567890,"},
+      {"5$ 2%", usual, "5, ДОЛЛАРОВ, 2, ПРОЦЕНТА,"},
+      {"з 1%", ukrainian, "зз 1,ВИДСОТОК,"},
+      {"п'ять 5$", usual, "ПЬЯТЬ 5, ДОЛЛАРИВ,"},
+      {"Shaqxa it's", usual, "шA иксA IT-"},
+  };
+  for (const auto& [text, flags, prepared] : cases) EXPECT_EQ(Prepared(text, flags), prepared);
+}
+
+TEST_F(Speaking, TheShippedLanguagesLoadCleanlyAndNameEveryKey) {
+  for (const std::string name : {"C:\\TALK\\Rus1", "C:\\TALK\\Ukr1"}) {
+    Language language;
+    EXPECT_TRUE(language.rules.LoadRules(disk.ReadBytes(name + ".rul")));
+    EXPECT_TRUE(language.names.LoadKeyNames(disk.ReadBytes(name + ".key")));
+    for (char c = ' '; c < 0xFF; ++c) {
+      if (c < 0x7F || base::IsLetter(c)) {
+        EXPECT_NE(language.names.GetCharName(c), " ") << int{c};
+      }
+      if (base::IsLatinLetter(c)) {
+        EXPECT_TRUE(language.rules.Match({&c, 1})) << c;
+      }
+    }
+  }
+  EditText("ліс, не\n", {"Shift+F4 Alt+F5 F10"});
+  EXPECT_THAT(Heard(), SaysInOrder({"Ukr1", "ЛИС", "НЭ", "Открыть файл"}));
+}
+
+TEST_F(Speaking, BadLanguageFilesAreReported) {
+  disk.Write("C:\\TALK\\BAD.RUL", Times(101, "a = b\n"));
+  disk.Write("C:\\TALK\\LONG.KEY", Times(100, "!a = двенадцать букв\n"));
+  Edit("/RL2=BAD", {"Shift+F4"});
+  EXPECT_THAT(HeardLast(), Says("Нет файла названий служебных клавиш"));
+  EXPECT_THAT(Row(24), HasSubstr("Переполнение Syns"));
+  Edit("/RL2=LONG", {"Shift+F4"});
+  EXPECT_THAT(HeardLast(), Says("Нет файла транскрибций"));
+  EXPECT_THAT(Row(24), HasSubstr("переполнение NamKey"));
+}
+
+TEST_F(Speaking, ALineRichInSignsIsSpokenToItsEnd) {
+  EditText(Times(70, "#*") + " конец\n", {"F4 F5"});
+  EXPECT_THAT(HeardLast(), Says(Times(70, "решётка звёздочка ") + "конец"));
+  for (const std::string& piece : Heard()) EXPECT_LE(base::FromUtf8(piece).size(), 255u);
+}
+
+TEST_F(Speaking, ReadingJoinsBrokenWordsAndUsesItsOwnRate) {
+  disk.Write("A.TXT", "пере-\nнос\n\nконец\n");
+  Edit("/F1=A.TXT /R=40", {"Alt+F5"});
+  EXPECT_THAT(Heard(), Contains(HasSubstr("ПЕРЕНОС")));
+  EXPECT_THAT(Heard(), Says("конец"));
+  EXPECT_THAT(Transcript(), Contains("tempo 40"));
+}
+
+TEST_F(Speaking, SpeechCanBeSwitchedOffAndStaysOffThroughMenus) {
+  EditText("\n", {"Alt+A F10 Esc", "type а"});
+  EXPECT_THAT(HeardLast(), IsEmpty());
+  EditText("\n", {"Alt+A Alt+A", "type а"});
+  EXPECT_THAT(HeardLast(), ElementsAre(" а,"));
+}
+
+class Ports final : public platform::Sound {
+ public:
+  void Play(const platform::Tone&) override {}
+  void PlayBeside(const platform::Tone&) override {}
+  void BeeperOn(int) override {}
+  void BeeperOff() override {}
+  void WriteFm(std::uint8_t fm_register, std::uint8_t value) override {
+    writes.push_back(fm_register << 8 | value);
+  }
+  std::uint8_t FmStatus() override { return !has_chip ? 0xFF : writes.back() == 0x0421 ? 0xC0 : 0; }
+
+  bool has_chip = true;
+  std::vector<int> writes;
+};
+
+TEST(FmDriver, WritesNotesAndLevelsOnlyToAChipThatAnswers) {
+  for (const bool has_chip : {true, false}) {
+    Ports ports;
+    ports.has_chip = has_chip;
+    fm::FmDriver driver(ports);
+    driver.FmInit();
+    ports.writes.clear();
+    driver.FmChannelVolume(0, 200);
+    driver.FmPlayFrequency(0, 440);
+    driver.FmNoteOn(0, 48);
+    driver.FmNoteOn(9, 0);
+    driver.FmNoteOff(0);
+    const std::vector<int> expected = {0x4301, 0xA063, 0xB00E, 0xB02E, 0xA063, 0xB00E};
+    EXPECT_EQ(ports.writes, has_chip ? expected : std::vector<int>());
+  }
+}
+
+}  // namespace
+}  // namespace editor
