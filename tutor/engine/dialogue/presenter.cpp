@@ -127,6 +127,7 @@ void Presenter::TakeBreak() {
   Present({" |Таймаут. Для продолжения [нажми/те] любую клавишу.| "_cp,
            " |Таймаут. Для продовження [натисн/іть.и] будь-яку клавішу.| "_cp});
   keys.AwaitKey();
+  keys.DropKeptBackKey();  // One pressed too early was meant for the break, not for the dictation.
   Present({" |Продолжаем работу.| "_cp, " |Продовжуємо роботу.| "_cp});
   keys.WaitSecondsOrKey(1);
 }

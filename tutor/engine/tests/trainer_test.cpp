@@ -84,6 +84,7 @@ TEST_F(TrainerTest, AKeyIsAskedUntilItIsRightAndHelpIsNoError) {
 
 TEST_F(TrainerTest, ABreakIsNotTimedAndEscOffersToStop) {
   EXPECT_EQ(Slashes(1, {"key F3", "wait 90000", "key Space", "type /"}), (Score{0, 0}));
+  EXPECT_EQ(Slashes(1, {"interrupt 1 Space", "key F3", "key Space", "type /"}), (Score{0, 0}));
   EXPECT_EQ(Slashes(1, {"key Esc", "key Esc", "type /"})->errors, 1);
   EXPECT_EQ(Slashes(1, {"key Esc", "key Enter"}), std::nullopt);
 }

@@ -131,6 +131,24 @@ TEST_F(CourseTest, ANewcomerIsLedThroughTheFirstSevenSectionsAndKeepsEarlyResult
   EXPECT_GT(Stored(1).Result(ResultKind::kKeyDictation, 7).seconds, 0);
 }
 
+TEST_F(CourseTest, AKeyDictationHelpsAndTellsWhetherTheResultImproved) {
+  PupilRecord anna = Stored(2);
+  anna.Result(ResultKind::kKeyDictation, 8) = {200, 4};
+  HandOver(anna);
+  Run("TUTOR",
+      pupil.After(GoToLine(14) + Steps{"key Enter", "key Enter", "key F1", "key F5", "key F6"}));
+  EXPECT_THAT(Heard(), Said("помощь", "ряду", "Нажимается", "Суммарное время", "Дольше всех",
+                            "3 минуты 20 секунд", "Вы его улучшили", "Вы в меню"));
+}
+
+TEST_F(CourseTest, AWordDictationAsksForRhythmUntilTheControlIsSwitchedOff) {
+  const Steps halting = {"type пл", "wait 2000", "key Backspace", "type ол", "key Space"};
+  Run("TUTOR", pupil.After(GoToLine(15) + Steps{"key Enter", "key Enter"} + halting +
+                           Steps{"key F4"} + halting));
+  EXPECT_THAT(Heard(), Said("пол", "Нужно ритмичнее", "Выключил", "вал", "Ошибок не было"));
+  EXPECT_EQ(TimesHeard("Нужно ритмичнее"), 1);
+}
+
 TEST_F(CourseTest, Section15RunsOnInto16AndTheCourseStopsAfter22) {
   pupil.goes_on = true;
   pupil.takes_dictations = false;
