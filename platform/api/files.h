@@ -74,6 +74,13 @@ struct DirEntry {
   FileStamp stamp;
 };
 
+// What a directory itself knows of an entry.
+struct ListedName {
+  std::string name;  // As in DirEntry.
+  std::string linux_name;
+  bool is_directory = false;
+};
+
 // A name for use in a path that means exactly this Linux name, whatever its characters and its
 // twins, and is found without reading the directory. It is not for showing or storing.
 std::string ExactName(std::string_view linux_name);
@@ -109,6 +116,9 @@ class Files {
   // Every file and directory that matches a path ending in a DOS mask, hidden ones and, outside a
   // root, "." and ".." included, sorted by name. No match is kNoMoreFiles.
   virtual Result<std::vector<DirEntry>> Search(std::string_view pattern) = 0;
+  // What a search of a directory for "*.*" finds, but for "." and "..". No file is examined, which
+  // makes it several times faster in a large directory.
+  virtual Result<std::vector<ListedName>> ListNames(std::string_view directory) = 0;
   // The entry of one file or directory; a root is a directory too.
   virtual Result<DirEntry> Find(std::string_view path) = 0;
   // Whether both exist and are one file, under whatever spelling or link.

@@ -55,6 +55,9 @@ class FaultyFiles final : public Files {
   Result<std::vector<DirEntry>> Search(std::string_view pattern) override {
     return sound_.Search(pattern);
   }
+  Result<std::vector<ListedName>> ListNames(std::string_view directory) override {
+    return sound_.ListNames(directory);
+  }
   Result<DirEntry> Find(std::string_view path) override { return sound_.Find(path); }
   bool SameFile(std::string_view one, std::string_view other) override {
     return sound_.SameFile(one, other);

@@ -31,6 +31,13 @@ bool IsOnlyDrive(std::string_view path) {
   return base::DriveOf(path) && base::TrimRight(path).size() == 2;
 }
 
+Result<Folder> ReadForListing(const fs::path& path) {
+  Result<Folder> folder = Folder::Read(path);
+  // One whose names can be read but not their entries must not pass for empty.
+  if (folder && access(path.c_str(), X_OK) != 0) return LastError();
+  return folder;
+}
+
 }  // namespace
 
 DosFiles::DosFiles(DriveRoots roots, CurrentDirectories& current)
@@ -116,21 +123,27 @@ Result<std::vector<DirEntry>> DosFiles::Search(std::string_view pattern) {
   const std::string directory = std::string(base::DirectoryOf(pattern)) + '.';
   const Result<Place> place = Locate(directory);
   if (!place) return place.Error();
-  const Result<Folder> folder = Folder::Read(place->linux_path);
+  const Result<Folder> folder = ReadForListing(place->linux_path);
   if (!folder) return folder.Error();
-  // One whose names can be read but not their entries must not pass for empty.
-  if (access(place->linux_path.c_str(), X_OK) != 0) return LastError();
 
   std::vector<DirEntry> entries = folder->Matching(mask);
   for (const std::string name : {".", ".."}) {
     if (Absolute(directory).names.empty() || !base::MatchesMask(name, mask)) continue;
     const DirEntry entry = Describe(place->linux_path / name).value_or(DirEntry());
-    entries.push_back(
+    entries.insert(
+        std::ranges::lower_bound(entries, name, {}, &DirEntry::name),
         {.name = name, .attributes = DirEntry::kDirectory, .packed_time = entry.packed_time});
   }
   if (entries.empty()) return DosError::kNoMoreFiles;
-  std::ranges::sort(entries, {}, &DirEntry::name);
   return entries;
+}
+
+Result<std::vector<ListedName>> DosFiles::ListNames(std::string_view directory) {
+  const Result<Place> place = Locate(directory);
+  if (!place) return place.Error();
+  const Result<Folder> folder = ReadForListing(place->linux_path);
+  if (!folder) return folder.Error();
+  return folder->Names();
 }
 
 Result<DirEntry> DosFiles::Find(std::string_view path) {

@@ -1,19 +1,19 @@
 #include "platform/machine/drives/folder.h"
 
 #include <dirent.h>
+#include <endian.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <memory>
-#include <memory_resource>
-#include <unordered_map>
 
 #include "base/dos_path.h"
 #include "base/letters.h"
-#include "base/text.h"
 #include "platform/machine/drives/linux_file.h"
 #include "platform/machine/drives/short_names.h"
 
@@ -55,18 +55,39 @@ std::optional<DirEntry> DescribeAt(int directory, const char* path, std::string 
   return entry;
 }
 
-// An entry answers to its aliases even while it shows as itself: when two twins are marked and the
-// first is deleted, the mark of the second must still lead to it.
-bool AnswersTo(std::string_view linux_name, const std::string& upper_name) {
-  if (CaseBlindForm(linux_name) == upper_name) return true;
-  return base::Contains(upper_name, kAliasMark) &&
-         std::ranges::count(ShortNamesOf(linux_name), upper_name) > 0;
-}
+// One of the short names of an item. Small and quick to compare, since a large folder has more than
+// a hundred thousand of them to sort.
+struct Claim {
+  Claim(std::string_view short_name, int rank, std::size_t item) : rank(rank), item(item) {
+    short_name.copy(name.data(), name.size());
+  }
 
-template <typename IsUnique>
-const std::string& MostReadable(const ShortNames& names, IsUnique is_unique) {
-  const auto usable = [&](const std::string& name) { return !name.empty() && is_unique(name); };
-  return *std::find_if(names.begin(), names.end() - 1, usable);
+  std::string Name() const { return {name.data(), strnlen(name.data(), name.size())}; }
+  // Orders as the name does.
+  std::pair<std::uint64_t, std::uint32_t> Key() const {
+    std::uint64_t head;
+    std::uint32_t tail;
+    std::memcpy(&head, name.data(), sizeof head);
+    std::memcpy(&tail, name.data() + sizeof head, sizeof tail);
+    return {be64toh(head), be32toh(tail)};
+  }
+
+  std::array<char, 12> name{};
+  std::uint32_t rank : 2;  // The place in the item's ShortNames.
+  std::uint32_t item : 30;
+};
+
+// Leaves each item with one claim, the most readable that no other item makes, and sorts them.
+void Settle(std::vector<Claim>& claims, std::size_t item_count) {
+  std::ranges::sort(claims, {}, &Claim::Key);
+  std::vector<std::uint8_t> best_ranks(item_count, ShortNames().size() - 1);
+  for (std::size_t i = 0; i < claims.size(); ++i) {
+    const Claim& claim = claims[i];
+    const bool shared = (i > 0 && claims[i - 1].name == claim.name) ||
+                        (i + 1 < claims.size() && claims[i + 1].name == claim.name);
+    if (!shared && claim.rank < best_ranks[claim.item]) best_ranks[claim.item] = claim.rank;
+  }
+  std::erase_if(claims, [&](const Claim& claim) { return claim.rank != best_ranks[claim.item]; });
 }
 
 }  // namespace
@@ -78,7 +99,7 @@ Result<Folder> Folder::Read(const std::filesystem::path& path) {
   folder.path_ = path;
   for (const dirent* entry; errno = 0, entry = readdir(stream.get());) {
     const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") folder.linux_names_.emplace_back(name);
+    if (name != "." && name != "..") folder.items_.push_back({std::string(name), entry->d_type});
   }
   if (errno != 0) return DosError::kReadFault;
   return folder;
@@ -86,38 +107,53 @@ Result<Folder> Folder::Read(const std::filesystem::path& path) {
 
 Result<std::string> Folder::Lookup(std::string_view dos_name) const {
   const std::string upper_name = base::UpperLetters(dos_name);
-  const auto fits = [&](const std::string& name) { return AnswersTo(name, upper_name); };
-  const auto first = std::ranges::find_if(linux_names_, fits);
-  if (first == linux_names_.end()) return DosError::kFileNotFound;
-  if (std::any_of(first + 1, linux_names_.end(), fits)) return DosError::kAccessDenied;
-  return *first;
+  const auto fits = [&](const Item& item) { return AnswersTo(item.linux_name, upper_name); };
+  const auto first = std::ranges::find_if(items_, fits);
+  if (first == items_.end()) return DosError::kFileNotFound;
+  if (std::any_of(first + 1, items_.end(), fits)) return DosError::kAccessDenied;
+  return first->linux_name;
 }
 
 std::string Folder::ShownName(std::string_view linux_name) const {
-  return MostReadable(ShortNamesOf(linux_name), [&](const std::string& name) {
-    return Lookup(name).Error() != DosError::kAccessDenied;
+  const ShortNames names = ShortNamesOf(linux_name);
+  return *std::find_if(names.begin(), names.end() - 1, [&](const std::string& name) {
+    return !name.empty() && Lookup(name).Error() != DosError::kAccessDenied;
   });
 }
 
-std::vector<DirEntry> Folder::Matching(std::string_view mask) const {
-  std::vector<ShortNames> names(linux_names_.size());
-  std::ranges::transform(linux_names_, names.begin(), ShortNamesOf);
-  std::pmr::monotonic_buffer_resource memory;
-  std::pmr::unordered_map<std::string_view, int> bearers(names.size() * ShortNames().size(),
-                                                         &memory);
-  for (const ShortNames& forms : names) {
-    for (const std::string& form : forms) ++bearers[form];
+std::vector<ListedName> Folder::Names() const {
+  std::vector<Claim> claims;
+  claims.reserve(items_.size() * ShortNames().size());
+  for (std::size_t item = 0; item < items_.size(); ++item) {
+    const ShortNames names = ShortNamesOf(items_[item].linux_name);
+    for (int rank = 0; rank < std::ssize(names); ++rank) {
+      if (!names[rank].empty()) claims.emplace_back(names[rank], rank, item);
+    }
   }
+  Settle(claims, items_.size());
 
+  std::vector<ListedName> names;
+  names.reserve(claims.size());
+  for (const Claim& claim : claims) {
+    const auto& [linux_name, type] = items_[claim.item];
+    if (type == DT_REG || type == DT_DIR) {
+      names.push_back({claim.Name(), linux_name, type == DT_DIR});
+    } else if (const std::optional<DirEntry> entry = Describe(path_ / linux_name)) {
+      // A link, or a file system that keeps no types in its directories.
+      names.push_back({claim.Name(), linux_name, entry->IsDirectory()});
+    }
+  }
+  return names;
+}
+
+std::vector<DirEntry> Folder::Matching(std::string_view mask) const {
   const Descriptor directory(open(path_.c_str(), O_PATH | O_CLOEXEC));
   std::vector<DirEntry> entries;
-  entries.reserve(names.size());
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::string& shown =
-        MostReadable(names[i], [&](const std::string& name) { return bearers[name] == 1; });
-    if (!base::MatchesMask(shown, mask)) continue;
-    if (auto entry = DescribeAt(directory.Number(), linux_names_[i].c_str(), linux_names_[i])) {
-      entry->name = shown;
+  entries.reserve(items_.size());
+  for (const auto& [name, linux_name, is_directory] : Names()) {
+    if (!base::MatchesMask(name, mask)) continue;
+    if (auto entry = DescribeAt(directory.Number(), linux_name.c_str(), linux_name)) {
+      entry->name = name;
       entries.push_back(std::move(*entry));
     }
   }

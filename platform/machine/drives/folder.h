@@ -19,12 +19,18 @@ class Folder {
   Result<std::string> Lookup(std::string_view dos_name) const;
   // The name under which a Linux name shows here.
   std::string ShownName(std::string_view linux_name) const;
-  // Without "." and "..", and in no order.
+  // These two are without "." and "..", and sorted by name.
+  std::vector<ListedName> Names() const;
   std::vector<DirEntry> Matching(std::string_view mask) const;
 
  private:
+  struct Item {
+    std::string linux_name;
+    unsigned char type;  // DT_REG, DT_DIR and so on.
+  };
+
   std::filesystem::path path_;
-  std::vector<std::string> linux_names_;
+  std::vector<Item> items_;
 };
 
 // All but the DOS name. Nothing for what is missing, or is neither file, directory nor link to one;

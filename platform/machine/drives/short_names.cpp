@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "base/code_page.h"
 #include "base/letters.h"
@@ -14,6 +15,8 @@ constexpr std::size_t kStemLength = 8;
 constexpr std::size_t kExtensionLength = 3;
 constexpr std::size_t kAliasHashLength = 3;
 constexpr std::size_t kLongerAliasHashLength = 6;
+constexpr char kAliasMark = '~';
+constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // None of these means anything in an unquoted batch line.
 bool IsNameCharacter(char c) {
@@ -51,14 +54,44 @@ std::uint64_t Hash(std::string_view bytes) {
 }
 
 // Uses up the lowest digits of the hash.
-std::string AliasStem(std::string_view usable, std::size_t hash_length, std::uint64_t& hash) {
-  constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  std::string stem(usable.substr(0, kStemLength - 1 - hash_length));
-  stem += kAliasMark;
-  for (std::size_t i = 0; i < hash_length; ++i, hash /= kDigits.size()) {
-    stem += kDigits[hash % kDigits.size()];
+std::string TakeDigits(std::uint64_t& hash, std::size_t count) {
+  std::string digits;
+  for (; digits.size() < count; hash /= kDigits.size()) digits += kDigits[hash % kDigits.size()];
+  return digits;
+}
+
+std::string Alias(std::string_view usable, std::string_view digits, std::string_view extension) {
+  std::string alias(usable.substr(0, kStemLength - 1 - digits.size()));
+  alias += kAliasMark;
+  alias += digits;
+  alias += extension;
+  return alias;
+}
+
+// A quick test that nearly all other names fail.
+bool MayBeAliasOf(std::string_view linux_name, std::string_view upper_name) {
+  if (!base::Contains(upper_name, kAliasMark)) return false;
+  const std::string_view stem = upper_name.substr(0, upper_name.find('.'));
+  std::uint64_t hash = Hash(linux_name);
+  return stem.ends_with(TakeDigits(hash, kAliasHashLength)) ||
+         stem.ends_with(TakeDigits(hash, kLongerAliasHashLength));
+}
+
+bool IsSpelt(std::string_view linux_name, std::string_view upper_name) {
+  for (const char wanted : upper_name) {
+    if (linux_name.empty()) return false;
+    const std::optional<char> code = base::FromUnicode(base::TakeUtf8(linux_name));
+    if (!code || base::UpperLetter(*code) != wanted) return false;
   }
-  return stem;
+  return linux_name.empty();
+}
+
+// Empty unless the name is fit for DOS as it stands.
+std::string OwnName(std::string_view linux_name) {
+  constexpr std::size_t kMaxBytes = 2 * (kStemLength + kExtensionLength) + 1;
+  if (linux_name.size() > kMaxBytes) return "";
+  const std::string name = base::UpperLetters(base::FromUtf8Exactly(linux_name).value_or(""));
+  return IsShortName(name) && !IsDeviceName(name) ? name : "";
 }
 
 }  // namespace
@@ -77,16 +110,7 @@ bool IsDeviceName(std::string_view dos_name) {
   });
 }
 
-std::optional<std::string> CaseBlindForm(std::string_view linux_name) {
-  std::optional<std::string> name = base::FromUtf8Exactly(linux_name);
-  if (name) std::ranges::transform(*name, name->begin(), base::UpperLetter);
-  return name;
-}
-
 ShortNames ShortNamesOf(std::string_view linux_name) {
-  std::string own = CaseBlindForm(linux_name).value_or("");
-  if (!IsShortName(own) || IsDeviceName(own)) own.clear();
-
   // The dot of ".profile" begins no extension.
   const std::size_t dot = linux_name.rfind('.');
   const bool has_extension = dot != linux_name.npos && dot != 0;
@@ -96,8 +120,14 @@ ShortNames ShortNamesOf(std::string_view linux_name) {
   if (usable.empty()) usable = "_";
 
   std::uint64_t hash = Hash(linux_name);
-  return {std::move(own), AliasStem(usable, kAliasHashLength, hash) + extension,
-          AliasStem(usable, kLongerAliasHashLength, hash) + extension};
+  return {OwnName(linux_name), Alias(usable, TakeDigits(hash, kAliasHashLength), extension),
+          Alias(usable, TakeDigits(hash, kLongerAliasHashLength), extension)};
+}
+
+bool AnswersTo(std::string_view linux_name, std::string_view upper_name) {
+  if (IsSpelt(linux_name, upper_name)) return true;
+  return MayBeAliasOf(linux_name, upper_name) &&
+         std::ranges::count(ShortNamesOf(linux_name), upper_name) > 0;
 }
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,14 +12,14 @@ namespace platform {
 bool IsShortName(std::string_view dos_name);
 bool IsDeviceName(std::string_view dos_name);
 
-// The Linux name in upper case, when the code page has all its characters.
-std::optional<std::string> CaseBlindForm(std::string_view linux_name);
-
 // From the most to the least readable: the name itself (empty unless it is fit for DOS), its alias
 // "ABCD~XYZ.EXT", and its longer alias "A~UVWXYZ.EXT".
 using ShortNames = std::array<std::string, 3>;
 ShortNames ShortNamesOf(std::string_view linux_name);
 
-inline constexpr char kAliasMark = '~';
+// Whether the name is the Linux name in upper case, or one of its aliases. An entry answers to its
+// aliases even while it shows as itself: when two twins are marked and the first is deleted, the
+// mark of the second must still lead to it.
+bool AnswersTo(std::string_view linux_name, std::string_view upper_name);
 
 }  // namespace platform

@@ -88,6 +88,18 @@ TEST_F(DosFilesTest, ASearchIsSortedAndLeavesOutWhatCouldBlock) {
   EXPECT_FALSE(files.Open("sub\\pipe", OpenMode::kAppend));
 }
 
+TEST_F(DosFilesTest, TheNamesAloneTellDirectoriesFromFilesAsASearchDoes) {
+  WriteTree(d, {{"b", "1"}, {"a", "/"}, {"todir", "-> a"}, {"tofile", "-> b"}, {"no", "-> none"}});
+  mkfifo((d / "pipe").c_str(), 0666);
+
+  std::vector<std::string> found;
+  for (const ListedName& item : files.ListNames(".").ValueOr({})) {
+    found.push_back(item.name + (item.is_directory ? "\\" : " ") + item.linux_name);
+  }
+  EXPECT_THAT(found, ElementsAre("A\\a", "B b", "NO no", "TODIR\\todir", "TOFILE tofile"));
+  EXPECT_EQ(files.ListNames("none").Error(), DosError::kPathNotFound);
+}
+
 TEST_F(DosFilesTest, OfALinkOnlyTheLinkIsDeletedOrMoved) {
   WriteTree(d, {{"dir/f", "1"}, {"todir", "-> dir"}, {"tofile", "-> dir/f"}, {"broken", "-> no"}});
   EXPECT_TRUE(files.SameFile("tofile", "todir\\F"));
