@@ -3,6 +3,7 @@
 #include "base/dos_path.h"
 #include "filemanager/batch/action_batches.h"
 #include "filemanager/batch/arguments.h"
+#include "filemanager/commands/exact_paths.h"
 #include "filemanager/dialogs/input_dialog.h"
 #include "filemanager/dialogs/questions.h"
 #include "filemanager/lists/signals.h"
@@ -129,10 +130,11 @@ Outcome ItemCommands::RefuseLine() {
   return Stay{};
 }
 
-// Only what opens as one file is deleted, never a pattern or a directory.
+// Only what opens as one file is deleted, never a pattern or a directory. A link that leads nowhere
+// does not open, but it shows as a file and must be able to go.
 DosError ItemCommands::EraseFile(std::string_view path) {
-  if (const auto file = files_.Open(path, platform::OpenMode::kRead); !file) return file.Error();
-  return files_.Delete(path);
+  const DosError error = files_.Open(path, platform::OpenMode::kRead).Error();
+  return Failed(error) && error != DosError::kFileNotFound ? error : files_.Delete(path);
 }
 
 Outcome ItemCommands::DeleteMarked() {
@@ -141,9 +143,10 @@ Outcome ItemCommands::DeleteMarked() {
     return Stay{};
   }
   std::vector<std::string> trees;
+  ExactPaths exact(files_);
   for (const std::string& path : marks_.Paths()) {
     if (IsDirectoryMark(path)) trees.push_back(path);
-    if (IsDirectoryMark(path) || !Failed(EraseFile(path))) marks_.RemoveMark(path);
+    if (IsDirectoryMark(path) || !Failed(EraseFile(exact.Of(path)))) marks_.RemoveMark(path);
   }
   if (const int failed = marks_.Count()) {
     SayCount(console_.voice, failed, R"(м \фа+йл\\а\ов\ удали+ть не удало+сь.)"_cp);

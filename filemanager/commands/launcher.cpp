@@ -36,7 +36,7 @@ Outcome Launcher::RunUserBatch(int number) {
 }
 
 Outcome Launcher::EditFile() {
-  return EditBatch(panels_.Listing().lines.CursorText(), CurrentPlaces(files_));
+  return EditBatch(panels_.FilesPanel().CursorText(), CurrentPlaces(files_));
 }
 
 Outcome Launcher::EditNamedFile() {

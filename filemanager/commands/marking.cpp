@@ -1,6 +1,7 @@
 #include "filemanager/commands/marking.h"
 
 #include "base/code_page.h"
+#include "filemanager/commands/exact_paths.h"
 #include "filemanager/dialogs/questions.h"
 #include "filemanager/state/program_files.h"
 #include "speech/numbers.h"
@@ -87,9 +88,11 @@ void Marking::SayMarkCount() {
 
 void Marking::SayMarkedSize() {
   std::int64_t total = 0;
+  ExactPaths exact(files_);
   for (const std::string& path : marks_.Paths()) {
-    const auto entry = files_.Find(path);
-    if (entry && !entry->IsDirectory()) total += entry->size;
+    if (IsDirectoryMark(path)) continue;
+    const auto file = files_.Open(exact.Of(path), platform::OpenMode::kRead);
+    if (file) total += (*file)->Size().ValueOr(0);
   }
   console_.voice.SayMessage("объё+м поме+ченых фа+йлов:"_cp);
   SaySize(console_.voice, total);

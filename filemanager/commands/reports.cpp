@@ -1,6 +1,7 @@
 #include "filemanager/commands/reports.h"
 
 #include "base/code_page.h"
+#include "base/dos_path.h"
 #include "speech/numbers.h"
 #include "speech/phrases.h"
 
@@ -27,7 +28,7 @@ void Reports::SayItemCounts() {
 
 void Reports::SayTotalSize() {
   console_.voice.SayMessage("Сумма+рный объбё+м катало+га  "_cp);
-  SaySize(console_.voice, panels_.Listing().EntryOf(1).size);
+  SaySize(console_.voice, TotalSize());
 }
 
 void Reports::SayPosition() {
@@ -38,16 +39,20 @@ void Reports::SayItemSize() {
   speech::Engine& voice = console_.voice;
   voice.SayMessage("Разме+р"_cp);
   if (state_.DirsActive) return voice.SayMessage(kUndefinedWords);
-  if (state_.FilesLine == 1) voice.SayMessage("Катало+га "_cp);
-  SaySize(voice, panels_.Listing().EntryOf(state_.FilesLine).size);
+  if (state_.FilesLine == 1) {
+    voice.SayMessage("Катало+га "_cp);
+    return SaySize(voice, TotalSize());
+  }
+  const std::optional<platform::DirEntry> entry = FileEntry();
+  entry ? SaySize(voice, entry->size) : voice.SayMessage(kUndefinedWords);
 }
 
 void Reports::SayItemDate() {
   speech::Engine& voice = console_.voice;
-  const std::optional<std::uint32_t> packed_time = ItemTime();
-  if (!packed_time) return voice.SayMessage(kUndefinedWords);
+  const std::optional<platform::DirEntry> entry = FileEntry();
+  if (!entry) return voice.SayMessage(kUndefinedWords);
 
-  const platform::DateTime time = platform::UnpackTime(*packed_time);
+  const platform::DateTime time = platform::UnpackTime(entry->packed_time);
   SayOrdinal(voice, time.day, R"( Со+здан \ого\ )"_cp + speech::MonthName(time.month));
   SayYear(voice, time.year);
   if (console_.keys.PollKey() != Ctrl(Key::kF5)) return;
@@ -55,14 +60,24 @@ void Reports::SayItemDate() {
   SayCountAccusative(voice, time.minute, R"(ж \минут\у\ы\\.)"_cp);
 }
 
-std::optional<std::uint32_t> Reports::ItemTime() {
+std::optional<platform::DirEntry> Reports::FileEntry() {
+  std::optional<std::string> name = state_.DirsActive ? panels_.Subdirectory() : state_.FileName;
   // The first line of either panel stands for the directory itself.
-  if (!state_.DirsActive) return panels_.Listing().EntryOf(state_.FilesLine).packed_time;
-  if (state_.DirsLine == 1) return panels_.Listing().EntryOf(1).packed_time;
-  const auto name = panels_.Subdirectory();
+  if ((state_.DirsActive ? state_.DirsLine : state_.FilesLine) == 1) {
+    if (state_.CurrentDir.ends_with(':')) return std::nullopt;
+    name = ".";
+  }
   if (!name) return std::nullopt;
   const auto entry = files_.Find(*name);
-  return entry ? std::optional(entry->packed_time) : std::nullopt;
+  return entry ? std::optional(*entry) : std::nullopt;
+}
+
+std::int64_t Reports::TotalSize() {
+  std::int64_t total = 0;
+  for (const platform::DirEntry& entry : files_.Search(kAllFilesMask).ValueOr({})) {
+    if (!entry.IsDirectory() && base::MatchesMask(entry.name, state_.Mask)) total += entry.size;
+  }
+  return total;
 }
 
 }  // namespace filemanager

@@ -1,4 +1,6 @@
-// What the user can ask about the directory and about the line under the cursor.
+// What the user can ask about the directory and about the line under the cursor. Sizes and
+// dates are looked up when they are asked for: in a large directory, examining every file would
+// delay the first speech of each run.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +24,10 @@ class Reports {
   void SayItemDate();
 
  private:
-  std::optional<std::uint32_t> ItemTime();
+  // Nothing on a line that names no item, in a root's header, and for what has gone meanwhile.
+  std::optional<platform::DirEntry> FileEntry();
+  // Of all the files of the mask, whether the panel had room for them or not.
+  std::int64_t TotalSize();
 
   Console console_;
   platform::Files& files_;

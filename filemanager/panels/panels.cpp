@@ -64,17 +64,17 @@ bool Panels::HasRoom(int free_memory) {
 }
 
 bool Panels::Fill(int sort_memory) {
-  const auto found = files_.Search(kAllFilesMask).ValueOr({});
+  const auto found = files_.ListNames(".").ValueOr({});
   dirs_ = ScanSubdirectories(state_.CurrentDir, found);
   subdirectory_count_ = dirs_.LineCount() - 1;
   listing_ = ScanFiles(state_.Mask, found);
   const bool dirs_sorted = SortPanelLines(dirs_, sort_memory);
-  return SortPanelLines(listing_.lines, sort_memory) && dirs_sorted;
+  return SortPanelLines(listing_, sort_memory) && dirs_sorted;
 }
 
 void Panels::PlaceCursors() {
   PlaceCursor(dirs_, state_.DirName, state_.DirsLine);
-  PlaceCursor(listing_.lines, state_.FileName, state_.FilesLine);
+  PlaceCursor(listing_, state_.FileName, state_.FilesLine);
   if (subdirectory_count_ == 0) {
     dirs_.AddBufferLine("Нет подкаталогов!"_cp);
     state_.DirsActive = false;
@@ -86,8 +86,8 @@ void Panels::PlaceCursors() {
 void Panels::NoteCursors() {
   state_.DirsLine = dirs_.CursorLine;
   state_.DirName = dirs_.CursorText();
-  state_.FilesLine = listing_.lines.CursorLine;
-  state_.FileName = listing_.lines.CursorText().substr(0, kMaxFileNameLength);
+  state_.FilesLine = listing_.CursorLine;
+  state_.FileName = listing_.CursorText().substr(0, kMaxFileNameLength);
 }
 
 void Panels::Announce() {
@@ -101,7 +101,7 @@ void Panels::Announce() {
 }
 
 void Panels::RestorePanelMarks() {
-  for (LineBuffer* panel : {&dirs_, &listing_.lines}) {
+  for (LineBuffer* panel : {&dirs_, &listing_}) {
     for (int line = kFirstItemLine; line <= panel->LineCount(); ++line) {
       const std::optional<std::string> path = PathOf(*panel, line);
       if (path && marks_.Has(*path)) panel->SetMarked(line, true);
@@ -111,7 +111,7 @@ void Panels::RestorePanelMarks() {
 }
 
 void Panels::ClearPanelMarks() {
-  for (LineBuffer* panel : {&dirs_, &listing_.lines}) {
+  for (LineBuffer* panel : {&dirs_, &listing_}) {
     panel->MarkAll(false);
     View(*panel).Show();
   }

@@ -28,9 +28,9 @@ class Panels {
   // Copies the cursors into the state, after a key has moved one.
   void NoteCursors();
 
-  LineBuffer& Active() { return state_.DirsActive ? dirs_ : listing_.lines; }
-  const FileListing& Listing() const { return listing_; }
-  int FileCount() const { return listing_.lines.LineCount() - 1; }
+  LineBuffer& Active() { return state_.DirsActive ? dirs_ : listing_; }
+  const LineBuffer& FilesPanel() const { return listing_; }
+  int FileCount() const { return listing_.LineCount() - 1; }
   int SubdirectoryCount() const { return subdirectory_count_; }
   // The name under the cursor of the subdirectory panel, if it is a subdirectory's.
   std::optional<std::string> Subdirectory() const;
@@ -57,7 +57,7 @@ class Panels {
 
   LineBuffer dirs_{ListMode::kChoice};
   int subdirectory_count_ = 0;
-  FileListing listing_;
+  LineBuffer listing_{ListMode::kChoice};
   ListWindow dirs_window_;
   ListWindow files_window_;
 };

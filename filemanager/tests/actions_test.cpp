@@ -2,12 +2,10 @@
 #include <filesystem>
 
 #include "filemanager/tests/manager_test.h"
+#include "platform/testing/linux_tree.h"
 
 namespace filemanager {
 namespace {
-
-using platform::DosError;
-using platform::testing::FileOperation;
 
 class ActionsTest : public ManagerTest {
  protected:
@@ -146,10 +144,7 @@ TEST_F(ActionsTest, ALongDirectoryNameCanBeRenamed) {
 }
 
 TEST_F(ActionsTest, FilesThatCannotBeDeletedAreCountedAndStayMarked) {
-  disk.FailWhen([](const FileOperation& operation) {
-    const bool locked = operation.kind == FileOperation::kDelete && operation.path == "D:\\ARC";
-    return locked ? DosError::kAccessDenied : DosError::kNone;
-  });
+  std::filesystem::permissions(disk.Root() / "ARC", std::filesystem::perms::owner_read);
   Start({"Tab Shift+Ins Shift+F8 Enter Alt+X"});
   EXPECT_THAT(Heard(), Says("удаление четырёх файлов да 1 файл удалить не удалось готово"));
   EXPECT_THAT(disk.List(), ElementsAre("ARC", "DOC", "V1.COM"));
@@ -157,6 +152,15 @@ TEST_F(ActionsTest, FilesThatCannotBeDeletedAreCountedAndStayMarked) {
   EXPECT_EQ(Start({"Tab Ins Shift+F8 Enter"}), 13);
   EXPECT_THAT(Heard(), Says("одново файла и одново подкаталога да 1 файл удалить не удалось"));
   EXPECT_EQ(Marks(kUsedMarksPath), "D:\\ARC \n");
+}
+
+TEST_F(ActionsTest, TwinsAndLinksThatLeadNowhereAreDeletedLikeOtherFiles) {
+  const std::filesystem::path folder = disk.Root() / "A long name";
+  platform::testing::WriteTree(
+      folder, {{"a.txt", "1"}, {"A.TXT", "22"}, {"broken", "-> none"}, {"kept", "4444"}});
+  Start({"Enter Shift+Ins Ctrl+PgDn Ins Ctrl+F6 Shift+F8 Enter"});
+  EXPECT_THAT(Heard(), SaysInOrder({"3 байта", "трёх файлов да готово"}));
+  EXPECT_THAT(platform::testing::ReadTree(folder), ElementsAre(testing::Key("kept")));
 }
 
 TEST_F(ActionsTest, AnActionWhoseFilesCannotBeWrittenSaysSoAndKeepsTheMarks) {

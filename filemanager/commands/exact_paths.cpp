@@ -1,0 +1,30 @@
+#include "filemanager/commands/exact_paths.h"
+
+#include <algorithm>
+
+#include "base/dos_path.h"
+#include "base/letters.h"
+#include "base/text.h"
+
+namespace filemanager {
+
+std::string ExactPaths::Of(std::string_view full_path) {
+  const std::string_view name = base::FileNameOf(full_path);
+  if (name.empty()) return std::string(full_path);
+
+  const Directory& directory = Read(std::string(base::DirectoryOf(full_path)));
+  const auto bearers = std::ranges::equal_range(directory.names, base::UpperLetters(name), {},
+                                                &platform::ListedName::name);
+  if (bearers.size() != 1) return directory.exact_path + std::string(name);
+  return directory.exact_path + platform::ExactName(bearers.front().linux_name);
+}
+
+const ExactPaths::Directory& ExactPaths::Read(const std::string& full_path) {
+  if (const auto known = directories_.find(full_path); known != directories_.end()) {
+    return known->second;
+  }
+  const std::string exact_path = Of(base::TrimRight(full_path, "\\/")) + '\\';
+  return directories_[full_path] = {exact_path, files_.ListNames(exact_path).ValueOr({})};
+}
+
+}  // namespace filemanager
