@@ -9,10 +9,10 @@ namespace {
 constexpr Duration kWorkCopyInterval = 300s;
 constexpr std::size_t kLargestParamFile = 64 << 10;
 
-// The one that the command line names counts only if it exists.
+// The one that the command line names counts only if it can be read.
 FileName ParamFileName(platform::Files& files, const Options& options) {
   const FileName given = Resolve(files, options.param_file);
-  if (!given.IsEmpty() && files.IsFile(given.path)) return given;
+  if (!given.IsEmpty() && files.ReadAll(given.path, kLargestParamFile)) return given;
   return Resolve(files, std::string(platform::kProgramDir) + "t.par");
 }
 
@@ -96,6 +96,7 @@ void Editor::Finish(bool keep_state) {
   if (!bookmark_file_.IsEmpty()) WriteCursorPlaceFile();
   if (keep_state) {
     desk_.StoreStates(!windows_.Window1FromCommandLine);
+    windows_.CurrentWindow = TextWindows::kFirst;
     RunMenuCommand(kWriteParamFile);
     console_.tones.PlayTone({200, 100ms, 70});
   }

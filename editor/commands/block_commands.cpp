@@ -80,7 +80,10 @@ std::optional<LineStore> BlockCommands::TakeBlock() {
 
 void BlockCommands::ReadAloud() {
   std::optional<LineStore> block = TakeBlock();
-  if (block) ReadContinuous(console_, *block);
+  if (!block) return;
+  // A lone full stop would be read as silence.
+  if (block->Count() == 1 && block->LineText(1) == ".") return Report(BlockResult::kNoBlock, {});
+  ReadContinuous(console_, *block);
 }
 
 void BlockCommands::GoToStart() {

@@ -51,7 +51,10 @@ bool FileCommands::Open(const FileName& name) {
   const FileName old_name = Window().name;
   const Documents::Opened opened = documents_.OpenChosenFile(Window(), name);
   if (opened == Documents::Opened::kNothing) return false;
-  if (opened == Documents::Opened::kWhole) documents_.DeleteWorkCopy(old_name);
+  // Opening a file again after a crash must not cost it the copy that is yet to be loaded.
+  if (opened == Documents::Opened::kWhole && !IsSameFile(files_, old_name.path, name.path)) {
+    documents_.DeleteWorkCopy(old_name);
+  }
   ShowNewText();
   return opened == Documents::Opened::kWhole;
 }

@@ -72,7 +72,6 @@ void TextTyping::TypeIndent(int blanks) {
 bool TextTyping::BreakLine() {
   if (text_.insert ? !text_.SplitLine() : text_.cursor.line >= text_.Count()) {
     console_.tones.PlayTone({700, 300ms});
-    console_.input.DropWaitingKeys();
     return false;
   }
   if (!text_.insert) text_.cursor = {text_.cursor.line + 1, 1};
@@ -84,6 +83,8 @@ void TextTyping::Enter() {
   text_.NoteChange();
   if (!text_.insert) text_.cursor.column = 1;
   const bool broken = BreakLine();
+  // What was typed ahead was meant for a new line.
+  if (!broken) console_.input.DropWaitingKeys();
   console_.tones.PlayTone(kNewLineSignal);
   console_.speech.Pause(170ms);
   console_.tones.PlayTone(kNewLineSignal);

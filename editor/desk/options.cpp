@@ -11,10 +11,10 @@ namespace {
 
 constexpr double kLongestTimeOutSeconds = 86400;
 
-// Paths and decimal points belong to a value.
+// Decimal points, and all that a path may hold, belong to a value.
 EditorDelimiters SwitchDelimiters() {
   EditorDelimiters delimiters = EditorDelimiters().With('=');
-  for (const char c : {'.', '/', '\\'}) delimiters.Remove(c);
+  for (const char c : std::string_view("./\\!(){}")) delimiters.Remove(c);
   return delimiters;
 }
 

@@ -24,7 +24,7 @@ std::string WithEnding(std::string_view line, bool ends_phrase) {
 
 }  // namespace
 
-SpeechEnd PhraseReader::ReadWords(std::string_view line, int& column, bool ends_phrase) {
+void PhraseReader::ReadWords(std::string_view line, int& column, bool ends_phrase) {
   line = base::TrimRight(line);
   const std::string source = WithEnding(line, ends_phrase);
   std::size_t at = std::min<std::size_t>(column - 1, line.size());
@@ -38,7 +38,6 @@ SpeechEnd PhraseReader::ReadWords(std::string_view line, int& column, bool ends_
     end = speech_.SayText(std::exchange(pending_, {}));
   }
   column = static_cast<int>(at < source.size() ? std::min(at, line.size()) : line.size()) + 1;
-  return end;
 }
 
 bool PhraseReader::TakePhrase(std::string_view line, std::size_t& at, bool& latin) {

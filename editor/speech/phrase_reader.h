@@ -16,9 +16,8 @@ class PhraseReader {
       : speech_(speech), keyboard_(keyboard) {}
 
   // Reads from `column` until the line is used up or a key waits, and moves `column` past what it
-  // took. An unfinished phrase is kept for the next line, unless `ends_phrase`. Tells whether Esc
-  // or Space stopped it.
-  platform::SpeechEnd ReadWords(std::string_view line, int& column, bool ends_phrase);
+  // took. An unfinished phrase is kept for the next line, unless `ends_phrase`.
+  void ReadWords(std::string_view line, int& column, bool ends_phrase);
 
  private:
   // Moves the next phrase into `pending_`. False when the line ends before the phrase does.

@@ -144,8 +144,14 @@ class Transcriber {
       Colon();
     } else if (flags_.ActivePauseChars.Has(c)) {
       output_ += Pause(c);
-    } else if (!ApplyRules()) {
-      IsDigit(c) ? Digit() : IsLetter(c) ? Letter(c) : void(output_ += Sign(c));
+    } else if (ApplyRules()) {
+      return;
+    } else if (IsDigit(c)) {
+      Digit();
+    } else if (IsLetter(c)) {
+      Letter(c);
+    } else {
+      output_ += Sign(c);
     }
   }
 
@@ -185,18 +191,14 @@ class Transcriber {
     const Syns::Rule* rule = language_.rules.Match(std::string_view(source_).substr(at_));
     if (!rule) return false;
     output_ += rule->value.starts_with('*') ? Name(Here()) : rule->value;
-    // The letters that tell the language do so even when a rule reads them.
-    NoteLanguage(Upper(Here()));
+
     at_ += rule->key.size() - 1;
     return true;
   }
 
+  // Some letters and pairs of letters tell the language.
   void Letter(char c) {
     output_ += c;
-    NoteLanguage(c);
-  }
-
-  void NoteLanguage(char c) {
     const char next = Upper(Next());
     if (Contains("ЪЫЭЁ"_cp, c)) flags_.SecondLanguage = false;
     if (Contains("ҐЄІЇ"_cp, c) || (c == U'Ц'_cp && Contains("ЬЮЯІ"_cp, next)) ||

@@ -1,7 +1,9 @@
 // Menus, input fields, the browser, help, and what the editor remembers.
 #include <set>
 
+#include "base/record_fields.h"
 #include "base/text_lines.h"
+#include "editor/desk/options.h"
 #include "editor/files/menu_archive.h"
 #include "editor/tests/editor_test.h"
 #include "platform/testing/ordeals.h"
@@ -20,6 +22,36 @@ class Dialogs : public EditorTest {
     disk.Write("C:\\TALK\\T.PAR", Times(number - 1, "\n") + line + '\n');
   }
 };
+
+TEST(Options, ASwitchIsFoundWhereItsLettersFirstOccur) {
+  const Options options = ParseOptions(base::SplitAtBlanks(
+      "bare.txt /ss4 /s2 /f1 /f2=d:\\x(1)!.txt /Vd=e:\\slovr /v=3 /t=-5x /r=99999 /Za=1.5"));
+  EXPECT_EQ(options.speech_device, 0);
+  EXPECT_EQ(options.sound_device, 4);
+  EXPECT_EQ(options.window1_file, "");
+  EXPECT_EQ(options.window2_file, "D:\\X(1)!.TXT");
+  EXPECT_EQ(options.dictionary_directory, "E:\\SLOVR");
+  EXPECT_EQ(options.voice, std::nullopt);
+  EXPECT_EQ(options.tempo, -5);
+  EXPECT_EQ(options.reading_rate, std::nullopt);
+  EXPECT_EQ(options.sticky_time_out.count(), 1500);
+}
+
+TEST(MenuArchive, ACodeIsTakenOnlyFromALineThatHasOne) {
+  base::RecordWriter file;
+  for (const int word :
+       {0, 1,       0,       0,       0, 0, 0, 0, 1, 2, 24, 9, 24, 0, 0, 0,  // Header, descriptor.
+        0, 0,       0,       1,       0, 0, 1, 0, 0, 0, 0,  0, 0,  0, 0, 0,  // Starts.
+        0, 23 << 8, 22 << 8, 23 << 8, 0, 0, 0, 0}) {                         // Lengths.
+    file.Number<std::uint16_t>(word);
+  }
+  file.Bytes(std::string(22, 'x') + "48");
+  std::vector<int> codes;
+  for (const MenuItem& item : MenuArchive::OpenArchive(file.Record())->ReadPage(1)) {
+    codes.push_back(item.code);
+  }
+  EXPECT_THAT(codes, ElementsAre(48, 0, 0));
+}
 
 TEST_F(Dialogs, EveryCommandIsInBothMenus) {
   const auto archive = MenuArchive::OpenArchive(disk.ReadBytes("C:\\TALK\\T.MEN"));
@@ -217,6 +249,15 @@ TEST_F(Dialogs, WithoutADictionaryFileTheUserIsAskedWhereItIs) {
        {"F6", "type DICT", "Enter Esc End F6 Shift+F6", "type cow", "Enter Esc"});
   EXPECT_THAT(Heard(), SaysInOrder({"Словарь не найден", "Теперь словарь", "кошка",
                                     "курсор не указывает", "не найдено", "Текст"}));
+}
+
+TEST(WithoutAVoice, TheEditorWorksWithTonesAlone) {
+  TestMachine machine({.speech = false});
+  InstallEditor(machine);
+  EXPECT_EQ(machine.Run("tarlem /F1=A.TXT /M=1", Script({"Esc Alt+A", "type Я", "Alt+F5 Alt+Z"})),
+            0);
+  EXPECT_THAT(machine.Disk().Read("A.TXT"), StartsWith("Я \n"));
+  EXPECT_THAT(machine.Tones(), ElementsAre("600 100", "200 100", "1000 150", "200 100", "300 100"));
 }
 
 TEST_F(Dialogs, TonesFollowTheSpeechDeviceToTheFmChip) {

@@ -37,11 +37,6 @@ std::string Times(int count, std::string_view text) {
   return all;
 }
 
-EditorTest::EditorTest(const platform::testing::TestMachineOptions& options)
-    : MachineTest(options) {
-  InstallEditor(*this);
-}
-
 int EditorTest::Edit(std::string_view switches, const Steps& items) {
   return Run("tarlem " + std::string(switches) + " /SS1", Script(items));
 }

@@ -29,7 +29,7 @@ std::string Times(int count, std::string_view text);
 
 class EditorTest : public platform::testing::MachineTest {
  protected:
-  explicit EditorTest(const platform::testing::TestMachineOptions& options = {});
+  EditorTest() { InstallEditor(*this); }
 
   // With its tones on the beeper, where they keep their pitch.
   int Edit(std::string_view switches, const Steps& items);

@@ -132,7 +132,7 @@ TEST_F(Files, ANamelessTextHasNoWorkingCopyAndIsAskedAName) {
 }
 
 TEST_F(Files, ARelativeNameKeepsMeaningItsDirectory) {
-  disk.Write("A.TXT", "раз\n");
+  disk.Write("A.TXT", "раз\nтри\n");
   disk.Write("B.TXT", "два\n");
   disk.Write("V1.0\\MY.PAR", "");
   disk.Write("V1.0\\SUB\\A.TXT", "чужое\n");
@@ -140,8 +140,8 @@ TEST_F(Files, ARelativeNameKeepsMeaningItsDirectory) {
   Edit("/F1=..\\A.TXT /F2=..\\B.TXT /PA=MY.PAR /SLF=PLACE",
        {"type я", Menu(kChooseDirectory), "Ctrl+Y", "type SUB", "Enter Alt+3 Alt+2", "type ю",
         "Alt+Z"});
-  EXPECT_EQ(disk.Read("..\\A.TXT"), "яраз \n");
-  EXPECT_EQ(disk.Read("..\\A.BAK"), "раз\n");
+  EXPECT_EQ(disk.Read("..\\A.TXT"), "яраз \nтри \n");
+  EXPECT_EQ(disk.Read("..\\A.BAK"), "раз\nтри\n");
   EXPECT_EQ(disk.Read("..\\B.TXT"), "юдва \n");
   EXPECT_THAT(disk.Read("MY.PAR"), HasSubstr("|..\\B.TXT|"));
   EXPECT_EQ(disk.Read("PLACE"), "D:\\A.TXT\n     1   2\nяраз \n");
@@ -222,6 +222,15 @@ TEST_F(Files, AFailedWorkingCopyIsSilentAndIsTriedAgainEvenPastMidnight) {
   EditText("раз\n", {"wait 50000000", "type я", "wait 900000"});
   EXPECT_THAT(Tones(), ElementsAre("80 100"));
   EXPECT_EQ(disk.Read("A.RAB"), "яраз \n");
+}
+
+TEST_F(Files, TheWorkingCopyGoesWhenAnotherFileIsOpenedButNotWhenTheSameIs) {
+  disk.Write("A.RAB", "копия\n");
+  disk.Write("B.TXT", "два\n");
+  EditText("раз\n", {"Alt+F9 Enter"});
+  EXPECT_TRUE(disk.Exists("A.RAB"));
+  EditText("раз\n", {"Alt+F9 Ctrl+Y", "type B.TXT", "Enter"});
+  EXPECT_FALSE(disk.Exists("A.RAB"));
 }
 
 TEST_F(Files, WhenTheMachineClosesEveryChangedTextGetsAWorkingCopy) {

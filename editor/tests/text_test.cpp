@@ -177,6 +177,11 @@ TEST(FormatParagraph, AlignsEachLineOfTheBlock) {
     EXPECT_EQ(FormatParagraph(text, alignment, 1), made) << before;
     EXPECT_EQ(Picture(text, false), after);
   }
+
+  const std::string too_long_to_indent = "  " + std::string(157, 'w');
+  LineStore text = Parse('[' + too_long_to_indent);
+  FormatParagraph(text, kLeftWithParagraphs, 1);
+  EXPECT_EQ(Picture(text, false), too_long_to_indent);
 }
 
 TEST(FormatPages, ReflowsParagraphsAndKeepsTheCursorOnItsWord) {

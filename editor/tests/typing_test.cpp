@@ -67,6 +67,13 @@ TEST_F(Typing, EnterInAFullLineTableSoundsAndChangesNothing) {
   EXPECT_THAT(Tones(), Contains("700 300"));
 }
 
+TEST_F(Typing, WithAParagraphIndentTheEndOfASentenceStartsALine) {
+  disk.Write("A.TXT", "\n");
+  disk.Write("C:\\TALK\\T.PAR", Times(11, "\n") + "|A.TXT|1||1|0|0|4|T|12|4|3|1|\n");
+  Edit("", {"type Да. Нет, нет, нет", "Alt+Z"});
+  EXPECT_EQ(disk.Read("A.TXT"), "Да. \n    Нет, нет, \n нет \n");
+}
+
 TEST_F(Typing, AKeyPressedDuringAnEchoIsTyped) {
   EXPECT_EQ(After("\n", {"interrupt 1 Space", "type а", "type бв", "interrupt 1 Q", "Backspace"}),
             "а бq \n");

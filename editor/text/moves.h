@@ -9,6 +9,7 @@
 
 namespace editor {
 
+// Within a line, up is left.
 enum class Direction { kUp = -1, kDown = 1 };
 
 // The start of the sentence before or after the cursor.

@@ -20,6 +20,8 @@ constexpr int kLeafVoice = 2;
 
 Mark WholeLine(const LineStore& text, int line) { return {1, Length(text.LineText(line)) + 1}; }
 
+int FirstColumn(std::string_view line) { return std::min(TextStartColumn(line), Length(line)); }
+
 bool AtEnd(const LineStore& text, Direction direction) {
   return direction == kUp ? text.cursor.line <= 1 : text.cursor.line >= text.Count();
 }
@@ -31,10 +33,23 @@ std::string PositionText(Place place) {
          base::PadLeft(std::to_string(place.column), 4);
 }
 
+struct CursorKeys::MoveKey {
+  Key key;
+  void (CursorKeys::*move)(Direction);
+  Direction direction;
+};
+
+constexpr CursorKeys::MoveKey CursorKeys::kPageKeys[] = {
+    {Key::kPgUp, &CursorKeys::Page, kUp},
+    {Key::kPgDn, &CursorKeys::Page, kDown},
+    {Ctrl(Key::kPgUp), &CursorKeys::GoToEnd, kUp},
+    {Ctrl(Key::kPgDn), &CursorKeys::GoToEnd, kDown},
+};
+
 void CursorKeys::ListKeys(Key key) {
   const char character = CharacterOf(key);
   if (IsExtended(key)) {
-    MoveByExtendedKey(key);
+    RunExtendedKey(key);
     const bool leftwards = key == Key::kHome || key == Key::kLeft || key == Ctrl(Key::kLeft);
     KeepCursorOnText(leftwards ? kUp : kDown);
     if (key == Key::kHome || key == Key::kLeft || key == Key::kRight || key == Key::kEnd) {
@@ -52,38 +67,77 @@ void CursorKeys::ListKeys(Key key) {
   }
 }
 
-void CursorKeys::MoveByExtendedKey(Key key) {
-  int& column = text_.cursor.column;
-  if (key == Key::kUp || key == Key::kDown || PageKey(key)) {
+void CursorKeys::RunExtendedKey(Key key) {
+  static constexpr MoveKey kLineKeys[] = {
+      {Key::kUp, &CursorKeys::MoveInList, kUp},
+      {Key::kDown, &CursorKeys::MoveInList, kDown},
+  };
+  static constexpr MoveKey kOtherMoves[] = {
+      {Key::kLeft, &CursorKeys::MoveByCharacter, kUp},
+      {Key::kRight, &CursorKeys::MoveByCharacter, kDown},
+      {Key::kHome, &CursorKeys::GoToLineEnd, kUp},
+      {Key::kEnd, &CursorKeys::GoToLineEnd, kDown},
+      {Ctrl(Key::kLeft), &CursorKeys::MoveByWord, kUp},
+      {Ctrl(Key::kRight), &CursorKeys::MoveByWord, kDown},
+      {Ctrl(Key::kUp), &CursorKeys::MoveBySentence, kUp},
+      {Ctrl(Key::kDown), &CursorKeys::MoveBySentence, kDown},
+      {Ctrl(Key::kHome), &CursorKeys::MoveToMarkedLine, kUp},
+      {Ctrl(Key::kEnd), &CursorKeys::MoveToMarkedLine, kDown},
+      {Shift(Key::kTab), &CursorKeys::MoveByLevel, kUp},
+  };
+  static constexpr platform::Binding<CursorKeys> kCommands[] = {
+      {Key::kIns, &CursorKeys::ToggleLineMark},
+      {kShiftIns, &CursorKeys::ToggleAllMarks},
+      {Key::kF5, &CursorKeys::SayLine},
+      {Key::kF12, &CursorKeys::SayPosition},
+      {Shift(Key::kF5), &CursorKeys::SayPosition},
+      {Alt(Key::kF5), &CursorKeys::ReadFromCursor},
+  };
+  if (Move(kLineKeys, key) || Move(kPageKeys, key)) {
     pane_.SearchHit = false;
-    if (key == Key::kUp || key == Key::kDown) MoveInList(key == Key::kUp ? kUp : kDown);
     if (text_.MarkOf(text_.cursor.line).IsSet()) Sound(800, 60ms);
-  } else if (key == Key::kLeft || key == Key::kRight) {
-    column += key == Key::kLeft ? -1 : 1;
-  } else if (key == Key::kHome) {
-    column = std::min(TextStartColumn(text_.CursorText()), Length(text_.CursorText()));
-  } else if (key == Key::kEnd) {
-    column = LoadEditLine(text_).EndPosition();
-  } else if (key == Ctrl(Key::kLeft) || key == Ctrl(Key::kRight)) {
-    MoveByWord(key == Ctrl(Key::kLeft) ? kUp : kDown);
-  } else if (key == Ctrl(Key::kUp) || key == Ctrl(Key::kDown)) {
-    MoveBySentence(key == Ctrl(Key::kUp) ? kUp : kDown);
-  } else if (key == Ctrl(Key::kHome) || key == Ctrl(Key::kEnd)) {
-    MoveToMarkedLine(key == Ctrl(Key::kHome) ? kUp : kDown);
-  } else if (key == Shift(Key::kTab)) {
-    MoveByLevel(kUp);
-  } else if (key == Key::kIns) {
-    ToggleLineMark();
-  } else if (key == kShiftIns) {
-    ToggleAllMarks();
-  } else if (key == Key::kF5) {
-    console_.speech.SayMessage(text_.CursorText());
-  } else if (key == Key::kF12 || key == Shift(Key::kF5)) {
-    console_.speech.SayMessage(PositionText(text_.cursor));
-  } else if (key == Alt(Key::kF5)) {
-    pane_.SearchHit = false;
-    ReadOn(console_, pane_);
+  } else if (const auto* binding = platform::FindBinding(kCommands, key)) {
+    (this->*binding->command)();
+  } else {
+    Move(kOtherMoves, key);
   }
+}
+
+bool CursorKeys::LeaveLine(Key key) {
+  static constexpr MoveKey kMoves[] = {
+      {Key::kUp, &CursorKeys::StepLine, kUp},
+      {Key::kDown, &CursorKeys::StepLine, kDown},
+      {Ctrl(Key::kUp), &CursorKeys::MoveBySentence, kUp},
+      {Ctrl(Key::kDown), &CursorKeys::MoveBySentence, kDown},
+  };
+  if (key != Ctrl(Key::kHome) && key != Ctrl(Key::kEnd))
+    return Move(kMoves, key) || Move(kPageKeys, key);
+  SayWordAfterPaging();
+  return true;
+}
+
+bool CursorKeys::Move(std::span<const MoveKey> keys, Key key) {
+  const MoveKey* row = platform::FindBinding(keys, key);
+  if (row) (this->*row->move)(row->direction);
+  return row != nullptr;
+}
+
+void CursorKeys::MoveByCharacter(Direction direction) {
+  text_.cursor.column += static_cast<int>(direction);
+}
+
+void CursorKeys::GoToLineEnd(Direction direction) {
+  text_.cursor.column =
+      direction == kUp ? FirstColumn(text_.CursorText()) : LoadEditLine(text_).EndPosition();
+}
+
+void CursorKeys::SayLine() { console_.speech.SayMessage(text_.CursorText()); }
+
+void CursorKeys::SayPosition() { console_.speech.SayMessage(PositionText(text_.cursor)); }
+
+void CursorKeys::ReadFromCursor() {
+  pane_.SearchHit = false;
+  ReadOn(console_, pane_);
 }
 
 void CursorKeys::KeepCursorOnText(Direction away_from_markup) {
@@ -94,20 +148,6 @@ void CursorKeys::KeepCursorOnText(Direction away_from_markup) {
   if (pane_.Markup) column = Markup(text_.CursorText()).ShownColumnFrom(column, away_from_markup);
   Redraw();
   if (stopped) Sound(900, 50ms);
-}
-
-bool CursorKeys::LeaveLine(Key key) {
-  if (key == Key::kUp || key == Key::kDown) {
-    StepLine(key == Key::kUp ? kUp : kDown);
-  } else if (key == Ctrl(Key::kUp) || key == Ctrl(Key::kDown)) {
-    MoveBySentence(key == Ctrl(Key::kUp) ? kUp : kDown);
-  } else if (key == Ctrl(Key::kHome) || key == Ctrl(Key::kEnd)) {
-    console_.delimiters.Remove('!');
-    SayWord();
-  } else {
-    return PageKey(key);
-  }
-  return true;
 }
 
 void CursorKeys::StepLine(Direction direction) {
@@ -172,30 +212,30 @@ void CursorKeys::Arrive(int shown_column) {
   int& column = text_.cursor.column;
   column = std::min(Markup(pane_.Markup ? line : "").ColumnShownAt(shown_column), Length(line) + 1);
   if (text_.kind == StoreKind::kOutline) {
-    column = std::min(TextStartColumn(line), Length(line));
+    column = FirstColumn(line);
     console_.speech.SelectVoice(HasChildren(text_, text_.cursor.line) ? kParentVoice : kLeafVoice);
   }
   Redraw();
 }
 
-bool CursorKeys::PageKey(Key key) {
-  if (key == Key::kPgUp || key == Key::kPgDn) {
-    Page(key == Key::kPgUp ? kUp : kDown);
-  } else if (key == Ctrl(Key::kPgUp) || key == Ctrl(Key::kPgDn)) {
-    MoveToEnd(text_, pane_.View(), key == Ctrl(Key::kPgUp) ? kUp : kDown);
-  } else {
-    return false;
+void CursorKeys::Page(Direction direction) {
+  if (!PageMove(text_, pane_.View(), pane_.PageByMarkers, direction)) {
+    Sound(500, 150ms);
+    console_.input.DropWaitingKeys();
   }
+  SayWordAfterPaging();
+}
+
+void CursorKeys::GoToEnd(Direction direction) {
+  MoveToEnd(text_, pane_.View(), direction);
+  SayWordAfterPaging();
+}
+
+// From the first paging on "!" belongs to a word, so that a page marker "!!" is heard.
+void CursorKeys::SayWordAfterPaging() {
   Redraw();
   console_.delimiters.Remove('!');
   SayWord();
-  return true;
-}
-
-void CursorKeys::Page(Direction direction) {
-  if (PageMove(text_, pane_.View(), pane_.PageByMarkers, direction)) return;
-  Sound(500, 150ms);
-  console_.input.DropWaitingKeys();
 }
 
 void CursorKeys::MoveByWord(Direction direction) {
@@ -240,7 +280,7 @@ void CursorKeys::MoveToMarkedLine(Direction direction) {
     Sound(600, 100ms);
   }
   Redraw();
-  console_.speech.SayMessage(text_.CursorText());
+  SayLine();
 }
 
 void CursorKeys::ToggleLineMark() {
@@ -301,7 +341,7 @@ void CursorKeys::Search(int failure_level) {
   }
   Redraw();
   if (!match) return console_.tones.PlayTone({400, 100ms, failure_level});
-  console_.speech.SayMessage(text_.CursorText());
+  SayLine();
 }
 
 void CursorKeys::SignalEdge(std::string_view word) {

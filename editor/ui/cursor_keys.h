@@ -1,6 +1,9 @@
 // The keys that move through a pane and say where the cursor has come to.
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "editor/ui/console.h"
 
 namespace editor {
@@ -20,14 +23,21 @@ class CursorKeys {
   bool SayWord();
 
  private:
-  void MoveByExtendedKey(Key key);
+  struct MoveKey;
+  static const MoveKey kPageKeys[];
+
+  void RunExtendedKey(Key key);
+  // False when the key is not in the table.
+  bool Move(std::span<const MoveKey> keys, Key key);
+  void MoveByCharacter(Direction direction);
+  void GoToLineEnd(Direction direction);
   void KeepCursorOnText(Direction away_from_markup);
   void MoveInList(Direction direction);
   void MoveAmongRelatives(Direction direction);
   void MoveByLevel(Direction direction);
   bool IsPageBoundary(int line);
   void Arrive(int shown_column);
-  bool PageKey(Key key);
+  void GoToEnd(Direction direction);
   void Page(Direction direction);
   void MoveByWord(Direction direction);
   void MoveBySentence(Direction direction);
@@ -41,6 +51,10 @@ class CursorKeys {
 
   void SignalEdge(std::string_view word);
   void SayPlace(bool whole_line);
+  void SayWordAfterPaging();
+  void SayLine();
+  void SayPosition();
+  void ReadFromCursor();
   void Redraw() { console_.display.RedrawWindow(pane_); }
   void Sound(int hertz, Duration duration) { console_.tones.PlayTone({hertz, duration}); }
 
