@@ -1,6 +1,5 @@
 #include "viewer/commands/status_reports.h"
 
-#include "speech/phrases.h"
 #include "viewer/sound/phrases.h"
 #include "viewer/text/numbers.h"
 
@@ -62,15 +61,6 @@ void StatusReports::SayTime() {
   voice_.SayCount(now.minute, R"(ж \мину+т\а\ы\\.)"_cp);
 }
 
-void StatusReports::SayDate() {
-  constexpr std::string_view kWeekdays[] = {"Воскресе+нье"_cp, "Понеде+льник"_cp, "Вто+рник"_cp,
-                                            "среда+"_cp,       "Четве+рг"_cp,     "Пя+тница"_cp,
-                                            "Суббо+та"_cp};
-  const platform::DateTime today = clock_.LocalTime();
-  voice_.Say("Сево+дня"_cp);
-  voice_.Say(kWeekdays[today.weekday]);
-  voice_.SayOrdinal(today.day, R"(\ое\)"_cp + speech::MonthName(today.month));
-  voice_.SayYear(today.year);
-}
+void StatusReports::SayDate() { voice_.SayToday(clock_.LocalTime()); }
 
 }  // namespace viewer

@@ -122,8 +122,8 @@ void Voice::SaySize(std::int64_t bytes) {
   if (talk_on_) speech::SaySize(engine_, bytes);
 }
 
-void Voice::SayYear(int year) {
-  if (talk_on_) speech::SayYear(engine_, year);
+void Voice::SayToday(const platform::DateTime& today) {
+  if (talk_on_) speech::SayToday(engine_, today);
 }
 
 }  // namespace viewer

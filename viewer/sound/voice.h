@@ -35,7 +35,7 @@ class Voice {
   void SayCount(std::int64_t count, std::string_view count_template);
   void SayOrdinal(std::int64_t number, std::string_view ordinal_template);
   void SaySize(std::int64_t bytes);
-  void SayYear(int year);
+  void SayToday(const platform::DateTime& today);
 
  private:
   void Send(std::string_view text, void (speech::Engine::*say)(std::string_view));

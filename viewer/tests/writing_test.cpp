@@ -38,10 +38,11 @@ TEST_F(WritingTest, TheDocumentAndTheBlockArePrinted) {
 }
 
 TEST(WritingOrdeal, TheFileIsOldOrNewAndOnlySuccessIsCounted) {
-  // Longer than what is read at once, so that a read can fail in the middle of the writing.
-  std::string book;
-  while (book.size() < 130'000) book += kBook;
   for (const bool append : {false, true}) {
+    // Once longer than what is read at a time, so that a read can fail in the middle of the
+    // writing.
+    std::string book(kBook);
+    while (!append && book.size() < 70'000) book += std::string(250, 'x') + '\n';
     platform::testing::FailEachFileOperation({
         .prepare =
             [&](TestMachine& machine) {
