@@ -130,10 +130,9 @@ TEST_F(ReadingTest, TheKeyThatStopsTheReadingIsNoCommand) {
 }
 
 TEST_F(ReadingTest, AHyphenatedWordAndAFullLineAreSpokenWhole) {
-  std::string long_line = "ло";
-  while (long_line.size() < 2 * 250) long_line += " да";
-  disk.Write("LONG.TXT", "вот невероятнейшеенача-\n" + long_line.substr(0, 404) +
-                             " и ещё немного слов до края\n");
+  std::string full_line = "ло";
+  for (int i = 0; i < 81; ++i) full_line += " да";
+  disk.Write("LONG.TXT", "вот невероятнейшеенача-\n" + full_line + " до края\n");
   View("LONG.TXT", "F6");
   EXPECT_THAT(Heard(), Tells({"невероятнейшееначало", "до края"}));
 }
