@@ -79,7 +79,7 @@ TEST_F(BookmarksTest, DeletingTheOnlyBookmarkDeletesTheFile) {
   EXPECT_THAT(HeardLast(), Tells({"Закладок нет"}));
 }
 
-TEST_F(BookmarksTest, AnEntryOfTheAdditionalFileChangesOnlyItsOriginal) {
+TEST_F(BookmarksTest, AnEntryOfTheAdditionalFileChangesOnlyItsTwin) {
   disk.WriteBytes("BOOK.VBM", EncodeBookmarks({{"D:\\BOOK.TXT", "foreign", 4, 1},
                                                {"D:\\BOOK.TXT", "nowhere", 4, -3},
                                                {"D:\\BOOK.TXT", "two", 99, 4}}));

@@ -52,9 +52,8 @@ DocWindow DocumentLoader::LoadConverted(const std::string& source, const Convert
   const std::string name = std::string(StemOf(source)) + ".TXT";
   auto converted = std::make_unique<TemporaryFile>(files_, random_, settings_.Temp_Directory, name);
   const std::unique_ptr<platform::File> text = converted->TakeFile();
-  const platform::OpenFile original = files_.Open(source, platform::OpenMode::kRead);
-  if (!text || !original || base::Failed(convert(**original, *text)) ||
-      base::Failed(text->Close())) {
+  const platform::OpenFile input = files_.Open(source, platform::OpenMode::kRead);
+  if (!text || !input || base::Failed(convert(**input, *text)) || base::Failed(text->Close())) {
     ShowError(ui_, Error::kCannotCreateFile);
   }
   const DocumentPaths paths = {source, converted->Path(),
