@@ -58,9 +58,19 @@ TEST_F(WindowsTest, AWindowClosedOutOfOrderRestoresNothing) {
   stack.OpenWindow(lower);
   stack.OpenWindow(upper);
   const std::string both = ScreenText();
-  stack.RestoreWindowArea(lower);
+  EXPECT_EQ(stack.RestoreWindowArea(lower), WindowError::kOutOfOrder);
   EXPECT_FALSE(lower.IsOpen);
   EXPECT_EQ(ScreenText(), both);
+}
+
+TEST_F(WindowsTest, AWindowBeyondTheLastSlotIsDrawnButNothingIsSavedForIt) {
+  std::vector<ScreenWindow> windows(WindowStack::kMaxSavedAreas);
+  for (ScreenWindow& window : windows) EXPECT_EQ(stack.OpenWindow(window), WindowError::kNone);
+  ScreenWindow extra{.Top = 10};
+  EXPECT_EQ(stack.OpenWindow(extra), WindowError::kNoFreeSlot);
+  for (; !windows.empty(); windows.pop_back()) stack.RestoreWindowArea(windows.back());
+  EXPECT_EQ(stack.RestoreWindowArea(extra), WindowError::kNothingSaved);
+  EXPECT_THAT(Row(10), testing::StartsWith("│ ║"));
 }
 
 }  // namespace

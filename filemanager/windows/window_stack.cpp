@@ -20,21 +20,23 @@ WindowStack::WindowStack(platform::Screen& screen, platform::Keyboard& keyboard,
                          TitleSpeaker say_title)
     : screen_(screen), keyboard_(keyboard), say_title_(std::move(say_title)) {}
 
-void WindowStack::OpenWindow(ScreenWindow& window) {
+WindowError WindowStack::OpenWindow(ScreenWindow& window) {
+  WindowError error = WindowError::kNone;
   if (!window.IsOpen) {
     window.Left = OnScreen(window.Left, kScreenColumns);
     window.Top = OnScreen(window.Top, kScreenRows);
-    SaveWindowArea(window);
+    error = SaveWindowArea(window);
     DrawWindow(screen_, window);
     window.IsOpen = true;
   }
   say_title_(window.ShortTitle());
   keyboard_.FlushKeys();
+  return error;
 }
 
-void WindowStack::SaveWindowArea(ScreenWindow& window) {
+WindowError WindowStack::SaveWindowArea(ScreenWindow& window) {
   window.SaveSlot = 0;
-  if (areas_.size() == kMaxSavedAreas) return;
+  if (areas_.size() == kMaxSavedAreas) return WindowError::kNoFreeSlot;
 
   // The frame and the shadow belong to the area.
   const int last_column = std::min(window.Left + window.Width + 2, kScreenColumns);
@@ -46,13 +48,16 @@ void WindowStack::SaveWindowArea(ScreenWindow& window) {
     }
   }
   window.SaveSlot = static_cast<int>(areas_.size());
+  return WindowError::kNone;
 }
 
-void WindowStack::RestoreWindowArea(ScreenWindow& window) {
-  if (!std::exchange(window.IsOpen, false)) return;
-  if (areas_.empty() || window.SaveSlot != static_cast<int>(areas_.size())) return;
+WindowError WindowStack::RestoreWindowArea(ScreenWindow& window) {
+  if (!std::exchange(window.IsOpen, false)) return WindowError::kNone;
+  if (window.SaveSlot != std::ssize(areas_)) return WindowError::kOutOfOrder;
+  if (areas_.empty()) return WindowError::kNothingSaved;
   for (const SavedCell& saved : areas_.back()) screen_.Put(saved.at, saved.cell);
   areas_.pop_back();
+  return WindowError::kNone;
 }
 
 }  // namespace windows

@@ -15,6 +15,9 @@ namespace windows {
 
 using TitleSpeaker = std::function<void(std::string_view title)>;
 
+// What became of the area under a window. The window itself opens or closes all the same.
+enum class WindowError { kNone = 0, kNoFreeSlot = 262, kNothingSaved = 263, kOutOfOrder = 265 };
+
 class WindowStack {
  public:
   // A window beyond these is drawn, but stays on the screen when it is closed.
@@ -24,9 +27,9 @@ class WindowStack {
 
   // Moves the window's corner onto the screen and draws it empty, unless it is open already. Then
   // speaks the title and drops the waiting keys, so that none of them is taken for an answer.
-  void OpenWindow(ScreenWindow& window);
+  WindowError OpenWindow(ScreenWindow& window);
   // Closes the window. What lay under it comes back only if it is the one opened last.
-  void RestoreWindowArea(ScreenWindow& window);
+  WindowError RestoreWindowArea(ScreenWindow& window);
 
  private:
   struct SavedCell {
@@ -34,7 +37,7 @@ class WindowStack {
     platform::Cell cell;
   };
 
-  void SaveWindowArea(ScreenWindow& window);
+  WindowError SaveWindowArea(ScreenWindow& window);
 
   platform::Screen& screen_;
   platform::Keyboard& keyboard_;
