@@ -42,22 +42,14 @@ std::string TransferLine(Transfer transfer, std::string_view mark, const Places&
          BareProgramDir() + " " + name;
 }
 
-void WriteUnpackLines(BatchWriter& batch, const Unpacking& unpacking, const std::string& archive,
-                      const Places& places) {
-  std::string target = EnterablePath(places.curdir);
-  if (unpacking.into_subdirectories) {
-    const std::string_view name = PathTail(archive);
-    target = JoinPath(places.curdir, name.substr(0, name.rfind('.')));
-    batch.WriteBatchLine("MD " + target);
-  }
+void WriteUnpackLines(BatchWriter& batch, const Unpacking& unpacking, const Places& places) {
+  const auto& [archive, subdirectory, keep_paths, mask] = unpacking;
+  if (subdirectory) batch.WriteBatchLine("MD " + *subdirectory);
   batch.WriteBatchLine(CurrentDrive(places));
-  batch.WriteBatchLine("CD " + target);
+  batch.WriteBatchLine("CD " + subdirectory.value_or(EnterablePath(places.curdir)));
   batch.WriteBatchLine(InProgramDir("JX ") + InProgramDir("ArchWork.JX ") +
-                       (unpacking.keep_paths ? "X " : "E ") + archive + " " + unpacking.mask);
-  if (!unpacking.into_subdirectories) return;
-  // An archive without an extension holds its subdirectory's name itself. Then the CD above has
-  // failed, and "CD .." would send the next archive's files to the parent directory.
-  batch.WriteBatchLine(target == archive ? "CD " + EnterablePath(places.curdir) : "CD .. ");
+                       (keep_paths ? "X " : "E ") + archive + " " + mask);
+  if (subdirectory) batch.WriteBatchLine("CD .. ");
 }
 
 }  // namespace
@@ -176,13 +168,10 @@ ExitRequest PackBatch(const Packing& packing, const Places& places) {
   return batch.Finish(ExitCode::kArchive);
 }
 
-ExitRequest UnpackBatch(const Unpacking& unpacking, const std::vector<std::string>& marks,
-                        const Places& places) {
+ExitRequest UnpackBatch(const std::vector<Unpacking>& archives, const Places& places) {
   BatchWriter batch;
   batch.WriteBatchLine("CLS");
-  for (const std::string& mark : marks) {
-    if (!IsDirectoryMark(mark)) WriteUnpackLines(batch, unpacking, mark, places);
-  }
+  for (const Unpacking& unpacking : archives) WriteUnpackLines(batch, unpacking, places);
   return batch.WriteBatchTail("Разпаковка прервана!"_cp, ExitCode::kUnpack, places.origdir);
 }
 

@@ -2,6 +2,7 @@
 // their spelling and their blanks matter.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,13 +59,13 @@ struct Packing {
 ExitRequest PackBatch(const Packing& packing, const Places& places);
 
 struct Unpacking {
-  bool into_subdirectories = false;
+  std::string archive;
+  // Made for this archive; without one its files go into the current directory.
+  std::optional<std::string> subdirectory;
   bool keep_paths = false;
   std::string mask;
 };
 
-// Directories among the marks are passed over.
-ExitRequest UnpackBatch(const Unpacking& unpacking, const std::vector<std::string>& marks,
-                        const Places& places);
+ExitRequest UnpackBatch(const std::vector<Unpacking>& archives, const Places& places);
 
 }  // namespace filemanager

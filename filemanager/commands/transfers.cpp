@@ -1,5 +1,7 @@
 #include "filemanager/commands/transfers.h"
 
+#include <tuple>
+
 #include "base/dos_path.h"
 #include "base/text.h"
 #include "base/text_lines.h"
@@ -35,15 +37,15 @@ Outcome Transfers::TransferMarked(Transfer transfer) {
 
   std::vector<std::string> items;
   for (const std::string& mark : marks_.Paths()) {
-    if (!IsDirectoryMark(mark) || MakeTarget(mark)) items.push_back(mark);
+    const std::string target = base::JoinPath(state_.CurrentDir, PathTail(mark));
+    if (!IsDirectoryMark(mark) || MakeTarget(target)) items.push_back(mark);
   }
   return TransferBatch(transfer, items, CurrentPlaces(files_));
 }
 
-bool Transfers::MakeTarget(std::string_view directory_mark) {
-  const std::string target = base::JoinPath(state_.CurrentDir, PathTail(directory_mark));
-  if (!Failed(files_.MakeDirectory(target))) return true;
-  console_.voice.SayMessage("Невозмо+жно созда+ть катало+г "_cp + target);
+bool Transfers::MakeTarget(const std::string& path) {
+  if (!Failed(files_.MakeDirectory(path))) return true;
+  console_.voice.SayMessage("Невозмо+жно созда+ть катало+г "_cp + path);
   return false;
 }
 
@@ -122,10 +124,27 @@ Outcome Transfers::Unpack() {
                        .answer_line = " содержимого архивных файлов?  "_cp};
 
   if (!YesNoDialog(console_, whether)) return Stay{};
-  const Unpacking unpacking{.into_subdirectories = YesNoDialog(console_, subdirectories),
-                            .keep_paths = YesNoDialog(console_, paths),
-                            .mask = state_.Mask};
-  return UnpackBatch(unpacking, marks_.Paths(), CurrentPlaces(files_));
+  const bool into_subdirectories = YesNoDialog(console_, subdirectories);
+  const bool keep_paths = YesNoDialog(console_, paths);
+
+  std::vector<Unpacking> archives;
+  for (const std::string& mark : marks_.Paths()) {
+    if (IsDirectoryMark(mark)) continue;
+    const auto subdirectory = into_subdirectories ? SubdirectoryFor(mark) : std::nullopt;
+    archives.push_back({mark, subdirectory, keep_paths, state_.Mask});
+  }
+  return UnpackBatch(archives, CurrentPlaces(files_));
+}
+
+// The batch tests nothing: after a subdirectory that it could not make and enter, its "CD .." would
+// send the files of later archives to the parent. So the making is tried out beforehand.
+std::optional<std::string> Transfers::SubdirectoryFor(std::string_view archive) {
+  const std::string_view name = PathTail(archive);
+  const std::string path = base::JoinPath(state_.CurrentDir, name.substr(0, name.rfind('.')));
+  if (files_.IsDirectory(path)) return path;
+  if (!MakeTarget(path)) return std::nullopt;
+  std::ignore = files_.RemoveDirectory(path);
+  return path;
 }
 
 }  // namespace filemanager

@@ -24,7 +24,8 @@ class Transfers {
   Outcome Unpack();
 
  private:
-  bool MakeTarget(std::string_view directory_mark);
+  bool MakeTarget(const std::string& path);
+  std::optional<std::string> SubdirectoryFor(std::string_view archive);
   std::optional<Packing> AskArchive(Transfer transfer);
   bool OfferCursorFile(Transfer transfer);
   // The archiver's option; nothing after Esc.

@@ -69,8 +69,12 @@ TEST_F(ActionsTest, EachActionWritesItsBatchFileAndEndsWithItsCode) {
        "del C:\\TALK\\D$ \n\n"},
       {{"Ins Down Enter Tab Ins Esc Ctrl+F9 Enter Enter Esc"},
        15,
-       "CLS\nMD D:\\ARC\nD:\nCD D:\\ARC\nC:\\TALK\\JX C:\\TALK\\ArchWork.JX E D:\\V1.COM\\ARC *.*\n"
-       "CD .. \n" +
+       "CLS\nD:\nCD D:\\\nC:\\TALK\\JX C:\\TALK\\ArchWork.JX E D:\\V1.COM\\ARC *.*\n" +
+           Tail("Varnesh Разпаковка прервана!\n")},
+      {{"Down Enter Tab Ins Esc Up Enter Ctrl+F9 Enter Enter Esc"},
+       15,
+       "CLS\nMD D:\\DOC\\ARC\nD:\nCD D:\\DOC\\ARC\n"
+       "C:\\TALK\\JX C:\\TALK\\ArchWork.JX E D:\\V1.COM\\ARC *.*\nCD .. \n" +
            Tail("Varnesh Разпаковка прервана!\n")},
       {{"Tab Ins Ctrl+F9 Enter Esc Enter"},
        15,
