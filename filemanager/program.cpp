@@ -26,16 +26,9 @@ ExitCode ManagerMain(const platform::Services& machine, const Console& console) 
 }  // namespace
 
 int Main(const platform::Services& machine) {
-  speech::Engine voice(machine.speech, machine.keyboard, machine.sound, machine.clock);
-  voice.Settings().SpeechDevice = speech::kBeeper;
-  voice.Settings().WordPauseChars = speech::DefaultPauseChars;
-  KeyReader keys(machine, voice);
-  windows::WindowStack stack(machine.screen, machine.keyboard, [&voice](std::string_view title) {
-    if (!title.empty()) voice.SayMessage(title);
-  });
-
+  ConsoleOwner console(machine);
   windows::InitScreen(machine.screen, platform::CursorShape::kHidden);
-  const ExitCode code = ManagerMain(machine, {machine.screen, stack, voice, keys});
+  const ExitCode code = ManagerMain(machine, console.Get());
   windows::RestoreScreen(machine.screen);
   return static_cast<int>(code);
 }

@@ -73,8 +73,8 @@ Commands::Commands(const platform::Services& machine, const Console& console, He
     : console_(console),
       state_(state),
       marks_(marks),
-      menus_(console, help),
-      navigation_(console, machine.files, state, panels),
+      menus_(console, help, machine.process.FreeMemory() - kPanelsBytes),
+      navigation_(console, menus_, machine.files, state, panels),
       launcher_(console, machine.files, state, panels),
       items_(console, machine.files, state, panels, marks),
       transfers_(console, menus_, machine.files, state, marks),
@@ -152,6 +152,7 @@ Outcome Commands::RunMenu() {
   Menu menu{
       .title = "МЕНЮ "_cp,
       .height = 5,
+      .capacity = {.lines = 17, .characters = 650},
       .help = {"    Сейчас вы находитесь "_cp, " в меню пользователя. "_cp,
                "Выберите нужную команду, "_cp, "передвигаясь курсором по вертикали."_cp,
                "Enter - выполнить команду, "_cp, "Esc - завершить работу с меню команд, "_cp}};

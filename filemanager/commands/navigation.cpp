@@ -22,6 +22,21 @@ bool IsMask(std::string_view text) {
 
 }  // namespace
 
+std::optional<std::string> DriveTroubleWords(DosError error, std::string_view directory) {
+  // The codes from 151 on are those of a failing device.
+  switch (static_cast<int>(error)) {
+    case static_cast<int>(DosError::kPathNotFound):
+    case static_cast<int>(DosError::kBadDrive): return "Диск "_cp + directory + " не на+йден! "_cp;
+    case 151: return "Неизве+стное устро+йство!"_cp;
+    case 152:
+    case 161: return "Диск "_cp + directory + " не гото+в!  "_cp;
+    case 154: return "Диск испо+рчен!"_cp;
+    case 156: return "Оши+бка по+иска на ди+ске!"_cp;
+    case 162: return "Диск неисправен!"_cp;
+    default: return std::nullopt;
+  }
+}
+
 Outcome Navigation::FollowCursorLine() {
   if (!state_.DirsActive) return AskPanelMask();
   if (state_.DirsLine == 1) return GoToParent(state_.CurrentDir);
@@ -81,23 +96,33 @@ Outcome Navigation::AskDirectory() {
 }
 
 Outcome Navigation::ChangeDrive(char drive) {
+  // The root is what is tried, since the drive's current directory may have been removed.
+  const std::string root{drive, ':', '\\'};
+  const DosError trouble = files_.ListNames(root).Error();
+  if (const auto words =
+          DriveTroubleWords(trouble, files_.CurrentDirectoryOf(drive).ValueOr(root))) {
+    console_.voice.SayMessage(*words);
+    return Stay{};
+  }
+  if (Failed(trouble))
+    SayOrdinal(console_.voice, static_cast<int>(trouble), R"(\ая\ оши+бка! )"_cp);
+
   const DosError error = files_.ChangeDirectory(std::string{drive, ':'});
   if (!Failed(error)) return Arrive(kAnnouncePath);
-
-  speech::Engine& voice = console_.voice;
-  if (error == DosError::kPathNotFound || error == DosError::kBadDrive) {
-    const std::string directory = files_.CurrentDirectoryOf(drive).ValueOr(drive + ":\\"_cp);
-    voice.SayMessage("Диск "_cp + directory + " не на+йден! "_cp);
-  } else {
-    SayOrdinal(voice, static_cast<int>(error), R"(\ая\ оши+бка! )"_cp);
-    voice.SayMessage("Диск, "_cp + drive + ", не готов!"_cp);
-    voice.SayMessage("Оши+бка "_cp);
-    SayNumber(voice, static_cast<int>(error));
-  }
+  SayDriveNotEntered(drive, error);
   return Stay{};
 }
 
+void Navigation::SayDriveNotEntered(char drive, DosError error) {
+  speech::Engine& voice = console_.voice;
+  if (error == DosError::kBadDrive) return voice.SayMessage(kBadPathWords);
+  voice.SayMessage("Диск, "_cp + drive + ", не готов!"_cp);
+  voice.SayMessage("Оши+бка "_cp);
+  SayNumber(voice, static_cast<int>(error));
+}
+
 Outcome Navigation::AskPanelMask() {
+  if (!menus_.HasRoomFor({.lines = 10, .characters = 1000})) return ReadAgain{};
   const InputAnswer answer = InputDialog(console_,
                                          {.title = " Маска "_cp + state_.Mask,
                                           .prompt = " Задайте маску, сейчас       "_cp + '\0',

@@ -92,6 +92,7 @@ std::optional<std::string> Transfers::VolumeSizeMenu() {
   Menu menu{
       .title = " РАЗМЕР "_cp,
       .height = 6,
+      .capacity = {.lines = 8, .characters = 350},
       .help = {" Выберите максимально допустимый "_cp, "размер архивных файлов (в килобайтах),"_cp,
                "передвигаясь курсором по вертикали."_cp, "Enter - выбрать размер, "_cp,
                "Esc - отказ от архивации, "_cp}};

@@ -7,7 +7,8 @@
 namespace filemanager {
 namespace {
 
-constexpr std::size_t kMaxTypedLength = 99;
+// With the blank behind the text.
+constexpr int kMaxLength = 100;
 
 }  // namespace
 
@@ -18,8 +19,13 @@ FieldLine::FieldLine(std::string_view text, int first, int last)
       empty_width_(Width()),
       cursor_(first) {}
 
+FieldLine::FieldLine(std::string_view text)
+    : FieldLine(text, 1, static_cast<int>(text.size()) + 1) {
+  whole_line_ = true;
+}
+
 bool FieldLine::MoveTo(int column) {
-  cursor_ = std::clamp(column, 1, static_cast<int>(text_.size()) + 1);
+  cursor_ = std::clamp(column, 1, LastColumn());
   return cursor_ == column;
 }
 
@@ -35,9 +41,10 @@ void FieldLine::ClearField() {
 }
 
 bool FieldLine::Type(char character) {
-  if (!InsertMode) {
+  // A whole line grows at its end in either mode.
+  if (!InsertMode && cursor_ < LastColumn()) {
     text_[cursor_ - 1] = character;
-  } else if (text_.size() < kMaxTypedLength) {
+  } else if (LastColumn() < kMaxLength) {
     text_.insert(cursor_ - 1, 1, character);
     ++last_;
   } else {
@@ -56,6 +63,7 @@ std::optional<char> FieldLine::Backspace() {
 }
 
 bool FieldLine::Delete() {
+  if (cursor_ == LastColumn()) return false;
   if (InsertMode && cursor_ == last_ && UnderCursor() == ' ') return false;
   Erase(cursor_, 1);
   return true;

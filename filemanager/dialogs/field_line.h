@@ -16,6 +16,8 @@ class FieldLine {
  public:
   // The field is columns `first` to `last` of the text, which is padded to reach them.
   FieldLine(std::string_view text, int first, int last);
+  // All of the line is the field, with the blank behind it.
+  explicit FieldLine(std::string_view text);
 
   const std::string& Text() const { return text_; }
   std::string_view Field() const { return std::string_view(text_).substr(first_ - 1, Width()); }
@@ -48,6 +50,8 @@ class FieldLine {
 
  private:
   int Width() const { return last_ - first_ + 1; }
+  // The last column that the cursor can reach.
+  int LastColumn() const { return whole_line_ ? last_ : static_cast<int>(text_.size()) + 1; }
   void Erase(int column, int count);
 
   std::string text_;
@@ -55,6 +59,7 @@ class FieldLine {
   int last_;
   int empty_width_;
   int cursor_;
+  bool whole_line_ = false;
 };
 
 }  // namespace filemanager

@@ -1,4 +1,5 @@
-// The window that shows a help text and reads it aloud. Esc stops the reading, and closes it.
+// The window that shows a help text and reads it aloud. Esc stops the reading; when nothing is
+// being read it closes the window.
 #pragma once
 
 #include "filemanager/lists/console.h"

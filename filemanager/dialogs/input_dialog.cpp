@@ -1,5 +1,6 @@
 #include "filemanager/dialogs/input_dialog.h"
 
+#include "base/scoped_value.h"
 #include "base/text.h"
 #include "filemanager/dialogs/field_line.h"
 #include "filemanager/dialogs/line_editor.h"
@@ -27,17 +28,13 @@ FieldLine InitialLine(const InputQuestion& question) {
   return line;
 }
 
-bool Closes(Key key) {
-  return key == Key::kEnter || key == Key::kEsc || key == Key::kTab || key == Shift(Key::kTab) ||
-         key == Key::kF2;
-}
-
 class InputBox {
  public:
   InputBox(const Console& console, const InputQuestion& question, std::string& history)
       : console_(console),
         prompt_(ReadBackForm(question.prompt)),
         line_(InitialLine(question)),
+        editor_(line_, console, question.rules),
         history_(history),
         window_(QuestionWindow(question.title, prompt_, line_.Text())),
         open_(console.windows, window_) {
@@ -49,7 +46,7 @@ class InputBox {
     std::optional<Key> key = RemindUntilKey(console_.keys, CursorCell(), [this] { SayLines(); });
     if (!key) key = console_.keys.WaitForKey(CursorCell());
     while (!Closes(*key)) {
-      Handle(*key);
+      if (key != Key::kEnter) Handle(*key);
       Paint();
       key = console_.keys.WaitForKey(CursorCell());
     }
@@ -57,6 +54,11 @@ class InputBox {
   }
 
  private:
+  bool Closes(Key key) {
+    if (key == Key::kEnter) return editor_.CheckEntry();
+    return key == Key::kEsc || key == Key::kTab || key == Shift(Key::kTab) || key == Key::kF2;
+  }
+
   void Handle(Key key) {
     static constexpr platform::Binding<InputBox> kBindings[] = {
         {Key::kF1, &InputBox::SayLines},          {Alt(Key::kF5), &InputBox::SayLines},
@@ -65,7 +67,7 @@ class InputBox {
         {Key::kIns, &InputBox::ToggleInsertMode}, {platform::Ctrl('Y'), &InputBox::ClearField},
     };
     if (const auto* binding = FindBinding(kBindings, key)) return (this->*binding->command)();
-    LineEditor(line_, console_.voice).EditLineKey(key);
+    editor_.EditLineKey(key);
   }
 
   InputAnswer Close(Key key) {
@@ -151,6 +153,7 @@ class InputBox {
   Console console_;
   std::string prompt_;
   FieldLine line_;
+  LineEditor editor_;
   std::string& history_;
   int entry_ = 0;  // The history entry that the field came from, or 0.
   ListWindow window_;
@@ -161,6 +164,7 @@ class InputBox {
 
 InputAnswer InputDialog(const Console& console, const InputQuestion& question,
                         std::string& history) {
+  const base::ScopedValue by_name(console.voice.Settings().EchoTyping, false);
   return InputBox(console, question, history).Run();
 }
 

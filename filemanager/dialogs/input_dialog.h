@@ -1,10 +1,10 @@
 // A question that is answered with a text, in a field that remembers earlier answers.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "filemanager/dialogs/line_editor.h"
 #include "filemanager/lists/console.h"
 
 namespace filemanager {
@@ -19,6 +19,7 @@ struct InputQuestion {
   int last_column = 34;
   // Without one the field opens with the newest entry of the history.
   std::string initial_text;
+  EntryRules rules;
 };
 
 struct InputAnswer {

@@ -45,9 +45,25 @@ void LineEditor::EditLineKey(Key key) {
   }
 }
 
+bool LineEditor::CheckEntry() {
+  constexpr auto kPauseInRefusal = 100ms;
+  const std::optional<int> wrong_column = rules_.EntryCheck(line_.Text());
+  if (!wrong_column) return true;
+  line_.MoveTo(*wrong_column);
+  voice_.PlayTone(kRefusedCharacterTone);
+  voice_.SayMessage("Недопусти+мое сло+во"_cp);
+  keys_.Pause(kPauseInRefusal);
+  voice_.SayMessage("Курсо+р устано+влен на оши+бочный си+мвол"_cp);
+  return false;
+}
+
 void LineEditor::Type(char character) {
-  voice_.SayCharName(character);
-  if (character < ' ' || !line_.Type(character)) RefuseCharacter();
+  voice_.Settings().EchoTyping ? EchoChar(voice_, character) : voice_.SayCharName(character);
+  if (character == CharacterOf(Key::kEnter)) {
+    CheckEntry();
+  } else if (!rules_.AllowedChars.Has(character) || !line_.Type(character)) {
+    RefuseCharacter();
+  }
 }
 
 void LineEditor::Backspace() {

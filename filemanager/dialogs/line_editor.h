@@ -3,18 +3,29 @@
 
 #include <optional>
 
+#include "base/char_set.h"
 #include "filemanager/dialogs/field_line.h"
+#include "filemanager/lists/console.h"
 #include "filemanager/words/find_word.h"
 #include "platform/api/key.h"
-#include "speech/engine.h"
+#include "speech/basics/entry_check.h"
 
 namespace filemanager {
 
+// What may be typed, and what may be entered.
+struct EntryRules {
+  base::CharSet AllowedChars = base::CharSet::Range(' ', 0xFF);
+  speech::EntryCheck EntryCheck = speech::AcceptAnyLine;
+};
+
 class LineEditor {
  public:
-  LineEditor(FieldLine& line, speech::Engine& voice) : line_(line), voice_(voice) {}
+  LineEditor(FieldLine& line, const Console& console, const EntryRules& rules = {})
+      : line_(line), voice_(console.voice), keys_(console.keys), rules_(rules) {}
 
   void EditLineKey(platform::Key key);
+  // False when the line is refused; the cursor is then on what is wrong, and the user is told so.
+  bool CheckEntry();
 
  private:
   // These need the cursor inside the field.
@@ -39,6 +50,8 @@ class LineEditor {
 
   FieldLine& line_;
   speech::Engine& voice_;
+  KeyReader& keys_;
+  EntryRules rules_;
 };
 
 }  // namespace filemanager

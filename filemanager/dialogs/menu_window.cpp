@@ -3,13 +3,24 @@
 #include <algorithm>
 
 #include "base/code_page.h"
+#include "filemanager/dialogs/questions.h"
 
 namespace filemanager {
 
-MenuWindow::MenuWindow(const Console& console, HelpWindow& help)
-    : console_(console), help_(help), window_(PlainWindow(25, 30, 2)) {}
+MenuWindow::MenuWindow(const Console& console, HelpWindow& help, int free_memory)
+    : console_(console),
+      help_(help),
+      free_memory_(free_memory),
+      window_(PlainWindow(/*left=*/25, /*width=*/30, /*height=*/2)) {}
+
+bool MenuWindow::HasRoomFor(Capacity capacity) {
+  if (free_memory_ > capacity.Bytes()) return true;
+  MessageWindow(console_, "Нет памяти"_cp);
+  return false;
+}
 
 bool MenuWindow::Choose(const Menu& menu, int& line) {
+  if (!HasRoomFor(menu.capacity)) return false;
   LineBuffer items(ListMode::kChoice, menu.items);
   items.CursorLine = std::clamp(line, 1, items.LineCount());
   if (RunKeys(menu, items) == Key::kEsc) {

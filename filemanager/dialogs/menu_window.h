@@ -13,6 +13,7 @@ namespace filemanager {
 struct Menu {
   std::string_view title;
   int height = 0;
+  Capacity capacity;
   std::vector<std::string_view> items;
   // What F1 tells, before the keys that all menus share.
   std::vector<std::string_view> help;
@@ -20,10 +21,12 @@ struct Menu {
 
 class MenuWindow {
  public:
-  MenuWindow(const Console& console, HelpWindow& help);
+  MenuWindow(const Console& console, HelpWindow& help, int free_memory);
 
-  // Opens on `line`, which Enter sets to the line chosen. False after Esc.
+  // Opens on `line`, which Enter sets to the line chosen. False after Esc, and without memory.
   bool Choose(const Menu& menu, int& line);
+  // Whether the lines of a menu or a dialog fit into the memory. The user is told if they do not.
+  bool HasRoomFor(Capacity capacity);
 
  private:
   Key RunKeys(const Menu& menu, LineBuffer& items);
@@ -31,6 +34,7 @@ class MenuWindow {
 
   Console console_;
   HelpWindow& help_;
+  int free_memory_;
   ListWindow window_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "filemanager/lists/signals.h"
-#include "speech/phrases.h"
 
 namespace filemanager {
 namespace {
@@ -27,12 +27,13 @@ class QuestionBox {
         window_(QuestionWindow(question.title, Prompt(), AnswerLine())),
         open_(console.windows, window_),
         view_(console, lines_, window_) {
+    lines_.CursorColumn = question.column;
     view_.Show();
   }
 
-  bool AskYesOrNo() {
+  Answer AskYesOrNo() {
     while (true) {
-      if (const std::optional<bool> answer = Handle(view_.WaitForKey())) return *answer;
+      if (const std::optional<Answer> answer = Handle(view_.WaitForKey())) return *answer;
     }
   }
 
@@ -46,11 +47,11 @@ class QuestionBox {
   const std::string& Prompt() const { return lines_.GetBufferLine(kPromptLine); }
   const std::string& AnswerLine() const { return lines_.GetBufferLine(kAnswerLine); }
 
-  std::optional<bool> Handle(Key key) {
-    if (key == Key::kEnter) return Answer(true, "Да"_cp);
-    if (key == Key::kEsc) return Answer(false, "Нет"_cp);
+  std::optional<Answer> Handle(Key key) {
+    if (key == Key::kEnter) return Give(Answer::kYes, "Да"_cp);
+    if (key == Key::kEsc) return Give(Answer::kNo, "Нет"_cp);
     if (CharacterOf(key) != 0) console_.voice.SayCharName(key);
-    if (key == Key::kBackspace) return Answer(false, "Отказ"_cp);
+    if (key == Key::kBackspace) return Give(Answer::kRefusal, "Отказ"_cp);
 
     if (key == Key::kTab || key == Key::kF1) {
       SayQuestionLines(console_, Prompt(), AnswerLine());
@@ -65,26 +66,19 @@ class QuestionBox {
     return std::nullopt;
   }
 
-  bool Answer(bool yes, std::string_view word) {
+  Answer Give(Answer answer, std::string_view word) {
     console_.voice.SayMessage(word);
-    return yes;
+    return answer;
   }
 
   void Move(Key key) {
     const bool on_answer_line = lines_.CursorLine == kAnswerLine;
     if (key == Key::kPgUp) {
-      if (on_answer_line) StepUpAndSayWord();
+      if (on_answer_line) view_.StepAndSayLine(-1);
       view_.ListViewKeys(Key::kHome);
     } else if (key != Key::kUp || on_answer_line) {
       view_.ListViewKeys(key);
     }
-  }
-
-  void StepUpAndSayWord() {
-    lines_.CursorLine = kPromptLine;
-    const auto word =
-        FindWord(Prompt(), lines_.CursorColumn, words::Seek::kUnder, words::kWordBreakChars);
-    if (word) SayAllSymbols(console_.voice, word->WithBreakIn(Prompt()));
   }
 
   Console console_;
@@ -96,7 +90,7 @@ class QuestionBox {
 
 }  // namespace
 
-bool YesNoDialog(const Console& console, const Question& question) {
+Answer AskQuestion(const Console& console, const Question& question) {
   return QuestionBox(console, question).AskYesOrNo();
 }
 
@@ -104,12 +98,19 @@ std::optional<Key> NoticeDialog(const Console& console, const Question& notice) 
   return QuestionBox(console, notice).Inform();
 }
 
-void MessageWindow(const Console& console, std::string_view text) {
+void MessageWindow(const Console& console, std::string_view text, int repeats) {
   constexpr int kMargins = 4;
-  ListWindow window = CentredWindow(static_cast<int>(text.size()) + kMargins, 1);
+  const std::vector<std::string> rows = base::Split(base::TrimRight(text, {" \0", 2}), '|');
+  ListWindow window = CentredWindow(static_cast<int>(text.size()) + kMargins, std::ssize(rows));
   const windows::ScopedWindow open(console.windows, window);
-  console.screen.PutText({window.Left + 1, window.Top}, text, window.WindowAttr);
-  console.voice.SayMessage(text);
+  for (int row = 0; row < window.Height; ++row) {
+    const int indent = row == 0 ? 1 : 2;
+    console.screen.PutText({window.Left + indent, window.Top + row}, rows[row], window.WindowAttr);
+  }
+  for (int time = 0; time < repeats; ++time) {
+    console.voice.SayMessage(text);
+    if (console.keys.GetInput()) break;
+  }
 }
 
 ListWindow QuestionWindow(std::string_view title, std::string_view prompt,

@@ -15,14 +15,23 @@ struct Question {
   std::string title;
   std::string prompt;
   std::string answer_line;
+  // Where the cursor starts in the prompt.
+  int column = 1;
 };
 
-// Speaks only the title, until Tab or F1 asks for the lines. Enter is yes; Esc and Backspace no.
-bool YesNoDialog(const Console& console, const Question& question);
+enum class Answer { kYes, kNo, kRefusal };
+
+// Speaks only the title, until Tab or F1 asks for the lines. Enter is yes, Esc no, and Backspace a
+// refusal to answer.
+Answer AskQuestion(const Console& console, const Question& question);
+inline bool YesNoDialog(const Console& console, const Question& question) {
+  return AskQuestion(console, question) == Answer::kYes;
+}
 // Shows and repeats the lines for a while. Gives the key that ended it.
 std::optional<Key> NoticeDialog(const Console& console, const Question& notice);
-// Shows the text for as long as it is spoken.
-void MessageWindow(const Console& console, std::string_view text);
+// Shows the text for as long as it is spoken: so many times, or until an input. A "|" in it begins
+// a new row.
+void MessageWindow(const Console& console, std::string_view text, int repeats = 1);
 
 // The rest is what these share with the input field.
 

@@ -15,4 +15,18 @@ struct Console {
   KeyReader& keys;
 };
 
+// Sets them up on the machine, and keeps them for one run.
+class ConsoleOwner {
+ public:
+  explicit ConsoleOwner(const platform::Services& machine);
+
+  Console Get() { return {screen_, windows_, voice_, keys_}; }
+
+ private:
+  platform::Screen& screen_;
+  speech::Engine voice_;
+  KeyReader keys_;
+  windows::WindowStack windows_;
+};
+
 }  // namespace filemanager

@@ -12,8 +12,8 @@ constexpr auto kFurtherEmptyLinePause = 250ms;
 
 class Reading {
  public:
-  Reading(LineBuffer& lines, speech::Engine& voice, KeyReader& keys)
-      : lines_(lines), voice_(voice), keys_(keys) {}
+  Reading(LineBuffer& lines, speech::Engine& voice, KeyReader& keys, PausePolicy pauses)
+      : lines_(lines), voice_(voice), keys_(keys), pauses_(pauses) {}
 
   void Run() {
     const ListPlace start = Cursor();
@@ -42,7 +42,7 @@ class Reading {
     if (empty || last) line += speech::kEndOfText;
     voice_.ReadWords(line, lines_.CursorColumn, piece_);
 
-    if (empty) keys_.Pause(after_empty_line_ ? kFurtherEmptyLinePause : kParagraphPause);
+    if (empty) PauseForEmptyLine();
     after_empty_line_ = empty;
 
     const bool cut_short = lines_.CursorColumn <= std::ssize(line) && piece_.empty();
@@ -51,9 +51,15 @@ class Reading {
     MoveTo({.line = last ? lines_.CursorLine : lines_.CursorLine + 1});
   }
 
+  void PauseForEmptyLine() {
+    if (after_empty_line_ && pauses_ != PausePolicy::kNone) keys_.Pause(kFurtherEmptyLinePause);
+    if (!after_empty_line_ && pauses_ == PausePolicy::kAll) keys_.Pause(kParagraphPause);
+  }
+
   LineBuffer& lines_;
   speech::Engine& voice_;
   KeyReader& keys_;
+  PausePolicy pauses_;
   std::string piece_;  // The end of the previous line, which is spoken with the next one.
   bool after_empty_line_ = false;
   bool at_end_ = false;
@@ -61,9 +67,10 @@ class Reading {
 
 }  // namespace
 
-void ReadContinuously(LineBuffer& lines, speech::Engine& voice, KeyReader& keys) {
+void ReadContinuously(LineBuffer& lines, speech::Engine& voice, KeyReader& keys,
+                      PausePolicy pauses) {
   voice.Driver().SetTempo(voice.Settings().ReadingTempo);
-  Reading(lines, voice, keys).Run();
+  Reading(lines, voice, keys, pauses).Run();
   voice.Driver().SetTempo(voice.Settings().Tempo);
   voice.PlayTone(kReadingOverTone);
 }

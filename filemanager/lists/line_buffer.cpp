@@ -10,6 +10,7 @@ namespace {
 
 // So many characters of the capacity are never filled.
 constexpr int kReserve = 292;
+constexpr std::size_t kSortKeyLength = 30;
 
 // Leading blanks take no room.
 int StoredLength(std::string_view line) { return static_cast<int>(line.size()) - LeadOf(line); }
@@ -21,6 +22,34 @@ bool BeginsWith(std::string_view line, std::string_view key) {
   return std::equal(key.rbegin(), key.rend(), head.rbegin(), [](char one, char other) {
     return base::UpperTable[one] == base::UpperTable[other];
   });
+}
+
+// What a loose comparison looks at.
+std::string Essentials(std::string_view text) {
+  std::string kept;
+  int depth = 0;
+  for (const char c : text) {
+    if (c == ')' && depth > 0) --depth;
+    if (depth == 0 && !base::Contains(" \"'", c)) kept += c;
+    if (c == '(') ++depth;
+  }
+  return kept;
+}
+
+bool Matches(std::string_view line, std::string_view key, Match match) {
+  if (match == Match::kLoose) {
+    // The comparison ends with the line, if that has as many characters as the key at all.
+    const std::string essentials = Essentials(line);
+    return line.size() >= key.size() && BeginsWith(essentials, key.substr(0, essentials.size()));
+  }
+  return (match == Match::kPrefix || line.size() == key.size()) && BeginsWith(line, key);
+}
+
+std::optional<LineRange> AfterDeletion(LineRange block, LineRange deleted) {
+  const int count = deleted.last - deleted.first + 1;
+  if (block.first > deleted.first) block.first = std::max(block.first - count, deleted.first);
+  if (block.last >= deleted.first) block.last = std::max(block.last - count, deleted.first - 1);
+  return block.first <= block.last ? std::optional(block) : std::nullopt;
 }
 
 }  // namespace
@@ -38,20 +67,40 @@ bool LineBuffer::AddBufferLine(std::string_view text, int tag) {
   return true;
 }
 
-void LineBuffer::DeleteBufferLine(int line) {
-  stored_characters_ -= StoredLength(GetBufferLine(line));
-  lines_.erase(lines_.begin() + (line - 1));
+void LineBuffer::DeleteBufferLines(int first, int count) {
+  if (!Traits().editable || count < 1) return;
+  const int last = first + count - 1;
+  Erase({first, std::min(last, LineCount())});
+  if (LineCount() < first) AddBufferLine("");
+  if (Block) Block = AfterDeletion(*Block, {first, last});
+  CursorColumn = std::min(CursorColumn, static_cast<int>(GetBufferLine(first).size()) + 1);
 }
 
-void LineBuffer::SortFrom(int first) {
-  std::sort(lines_.begin() + (first - 1), lines_.end(),
-            [](const Line& one, const Line& other) { return one.text < other.text; });
+void LineBuffer::DropLastLine() { Erase({LineCount(), LineCount()}); }
+
+void LineBuffer::Erase(LineRange range) {
+  for (int line = range.first; line <= range.last; ++line) {
+    stored_characters_ -= StoredLength(GetBufferLine(line));
+  }
+  lines_.erase(lines_.begin() + (range.first - 1), lines_.begin() + range.last);
 }
 
-std::optional<int> LineBuffer::FindBufferLine(std::string_view key) const {
-  if (key.empty()) return std::nullopt;
+bool LineBuffer::SortLines(LineRange range, char cut) {
+  if (range.first < 1 || range.first > range.last || range.last > LineCount()) return false;
+  const auto key = [cut](const Line& line) {
+    return std::string_view(line.text).substr(0, std::min(line.text.find(cut), kSortKeyLength));
+  };
+  std::ranges::stable_sort(lines_.begin() + (range.first - 1), lines_.begin() + range.last, {},
+                           key);
+  return true;
+}
+
+std::optional<int> LineBuffer::FindBufferLine(std::string_view key, Match match) const {
+  const std::string wanted = match == Match::kLoose ? Essentials(key) : std::string(key);
+  if (wanted.empty()) return std::nullopt;
   for (int line = 1; line <= LineCount(); ++line) {
-    if (BeginsWith(base::TrimLeft(GetBufferLine(line)), key)) return line;
+    const std::string_view text = GetBufferLine(line);
+    if (Matches(text.substr(LeadOf(text)), wanted, match)) return line;
   }
   return std::nullopt;
 }

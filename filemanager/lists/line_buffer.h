@@ -15,11 +15,43 @@ namespace filemanager {
 
 inline constexpr std::size_t kMaxLineLength = 160;
 
-// How a list is painted and spoken.
-enum class ListMode {
-  kText,      // Read word by word; the cursor line looks like any other.
-  kChoice,    // A panel or a menu: the cursor line stands out.
-  kQuestion,  // The two lines of a dialog.
+// How a list is painted, spoken and edited; TraitsOf tells the differences.
+enum class ListMode { kText, kPlainChoice, kChoice, kQuestion, kEditedText, kPlainText };
+
+struct ListTraits {
+  bool cursor_line_stands_out = false;
+  // The marked part of the cursor line has a colour of its own.
+  bool cursor_marks_stand_out = false;
+  // Up and Down speak a line in one piece instead of word by word.
+  bool spoken_whole = false;
+  // Lines can be deleted, and the end of the list is behind its last character.
+  bool editable = false;
+};
+
+constexpr ListTraits TraitsOf(ListMode mode) {
+  switch (mode) {
+    case ListMode::kChoice:
+      return {.cursor_line_stands_out = true, .cursor_marks_stand_out = true, .spoken_whole = true};
+    case ListMode::kPlainChoice:
+    case ListMode::kQuestion: return {.cursor_marks_stand_out = true, .spoken_whole = true};
+    case ListMode::kEditedText: return {.spoken_whole = true, .editable = true};
+    default: return {};
+  }
+}
+
+// How a line is compared with a key. Case and leading blanks never count.
+enum class Match {
+  kWhole,  // The key has the line's trailing blank too.
+  kPrefix,
+  kLoose,  // A prefix, but for blanks, quotes and what stands in parentheses.
+};
+
+// Both ends are included.
+struct LineRange {
+  bool operator==(const LineRange&) const = default;
+
+  int first = 0;
+  int last = 0;
 };
 
 struct Capacity {
@@ -35,7 +67,7 @@ class LineBuffer {
   explicit LineBuffer(ListMode mode, Capacity capacity = {}) : mode_(mode), capacity_(capacity) {}
   LineBuffer(ListMode mode, const std::vector<std::string_view>& lines);
 
-  ListMode Mode() const { return mode_; }
+  ListTraits Traits() const { return TraitsOf(mode_); }
   int LineCount() const { return static_cast<int>(lines_.size()); }
   const std::string& GetBufferLine(int line) const { return At(line).text; }
   const std::string& CursorText() const { return GetBufferLine(CursorLine); }
@@ -44,12 +76,16 @@ class LineBuffer {
 
   // False when the list is full.
   bool AddBufferLine(std::string_view text, int tag = 0);
-  void DeleteBufferLine(int line);
-  // Puts the lines from `first` on into byte order.
-  void SortFrom(int first);
+  // Only in an editable list. Where no line follows the deleted ones, an empty one takes their
+  // place.
+  void DeleteBufferLines(int first, int count);
+  void DropLastLine();
+  // Into the byte order of their first 30 characters, or of those before `cut`. False, and nothing
+  // moves, unless the range is one of the list's.
+  bool SortLines(LineRange range, char cut = '\0');
 
-  // The first line that begins with the key, whatever the case.
-  std::optional<int> FindBufferLine(std::string_view key) const;
+  // The first line that matches.
+  std::optional<int> FindBufferLine(std::string_view key, Match match = Match::kPrefix) const;
 
   bool IsMarked(int line) const { return At(line).marked; }
   void SetMarked(int line, bool marked) { lines_.at(line - 1).marked = marked; }
@@ -59,6 +95,8 @@ class LineBuffer {
 
   int CursorLine = 1;
   int CursorColumn = 1;
+  // Follows its lines when others are deleted.
+  std::optional<LineRange> Block;
 
  private:
   struct Line {
@@ -68,6 +106,7 @@ class LineBuffer {
   };
 
   const Line& At(int line) const { return lines_.at(line - 1); }
+  void Erase(LineRange range);
 
   ListMode mode_;
   Capacity capacity_;

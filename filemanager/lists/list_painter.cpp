@@ -9,9 +9,9 @@ using windows::ScreenWindow;
 
 LineColours ColourLine(const LineBuffer& lines, int line, const ScreenWindow& window) {
   LineColours colours{.plain = window.WindowAttr, .selected = window.MarkAttr};
-  if (line == lines.CursorLine && lines.Mode() != ListMode::kText) {
+  if (line == lines.CursorLine && lines.Traits().cursor_marks_stand_out) {
     colours.selected = window.CursorAttr;
-    if (lines.Mode() == ListMode::kChoice) colours.plain = window.MarkAttr;
+    if (lines.Traits().cursor_line_stands_out) colours.plain = window.MarkAttr;
   }
   if (lines.IsMarked(line)) colours.last = static_cast<int>(lines.GetBufferLine(line).size()) + 1;
   return colours;

@@ -20,7 +20,8 @@ ListWindow PlainWindow(int left, int width, int height) {
            .Left = left,
            .Top = 10,
            .Width = width,
-           .Height = height}};
+           .Height = height},
+          /*WholeLineSpeech=*/true};
 }
 
 void ListView::Show() {
@@ -69,26 +70,41 @@ void ListView::SignalMark() {
   if (lines_.IsMarked(lines_.CursorLine)) console_.voice.PlayTone(kMarkedLineTone);
 }
 
-void ListView::StepListLine(int step) {
-  window_.search.SearchHit = false;
+void ListView::Step(int step, const platform::Tone& end_tone) {
   if (HasLine(lines_.CursorLine + step)) {
     lines_.CursorLine += step;
     Show();
   } else {
-    console_.voice.PlayTone(kListEndTone);
+    console_.voice.PlayTone(end_tone);
     console_.voice.SayMessage(kEdgeWord);
   }
-  if (lines_.Mode() == ListMode::kText) {
-    SayListLine();
-  } else {
+}
+
+void ListView::StepListLine(int step) {
+  window_.search.SearchHit = false;
+  Step(step, kListEndTone);
+  if (window_.WholeLineSpeech || lines_.Traits().spoken_whole) {
     console_.voice.SayMessage(lines_.CursorText());
+  } else {
+    SayListLine();
   }
   SignalMark();
+}
+
+void ListView::StepAndSayLine(int step) {
+  Step(step, kNoItemTone);
+  const auto word =
+      FindWord(lines_.CursorText(), lines_.CursorColumn, words::Seek::kUnder, breaks_);
+  if (!word) return;
+  const std::string_view text = word->WithBreakIn(lines_.CursorText());
+  // A first line is often a path or a mask, whose signs matter.
+  lines_.CursorLine == 1 ? SayAllSymbols(console_.voice, text) : console_.voice.SayMessage(text);
 }
 
 // A page is one line less than the window. On a last, shorter page the cursor moves only if it
 // would otherwise leave the window.
 void ListView::PageUp() {
+  if (window_.PageByMarkers) return PageToMarker(-1);
   const int page = window_.Height - 1;
   if (window_.TopLine <= 1) {
     RefusePage();
@@ -100,6 +116,7 @@ void ListView::PageUp() {
 }
 
 void ListView::PageDown() {
+  if (window_.PageByMarkers) return PageToMarker(+1);
   const int page = window_.Height - 1;
   const int last_top = lines_.LineCount() - page;
   if (window_.TopLine >= last_top) {
@@ -113,6 +130,18 @@ void ListView::PageDown() {
   ArriveOnPage();
 }
 
+void ListView::PageToMarker(int step) {
+  constexpr auto kPageMarker = "#СТРАНИЦА="_cp;
+  int line = lines_.CursorLine + step;
+  while (HasLine(line) && !base::Contains(lines_.GetBufferLine(line), kPageMarker)) line += step;
+  if (HasLine(line)) {
+    lines_.CursorLine = line;
+  } else if (step > 0 || lines_.CursorLine > 1) {
+    RefusePage();
+  }
+  ArriveOnPage();
+}
+
 void ListView::FirstLine() {
   window_.TopLine = lines_.CursorLine = lines_.CursorColumn = 1;
   ArriveOnPage();
@@ -121,7 +150,7 @@ void ListView::FirstLine() {
 void ListView::LastLine() {
   window_.TopLine = std::max(lines_.LineCount() - window_.Height + 1, 1);
   lines_.CursorLine = lines_.LineCount();
-  lines_.CursorColumn = 1;
+  lines_.CursorColumn = lines_.Traits().editable ? static_cast<int>(lines_.CursorText().size()) : 1;
   ArriveOnPage();
 }
 

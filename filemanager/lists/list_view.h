@@ -14,6 +14,10 @@ namespace filemanager {
 
 // The search belongs to the window, so it outlives the lists that are shown there.
 struct ListWindow : windows::ScreenWindow {
+  // Up and Down speak a line in one piece, whatever the list's mode.
+  bool WholeLineSpeech = false;
+  // PgUp and PgDn go to the lines that begin the pages of a formatted text.
+  bool PageByMarkers = false;
   PrefixSearch search;
 };
 
@@ -34,6 +38,8 @@ class ListView {
 
   // Does nothing for a key that is not one of the lists'.
   void ListViewKeys(Key key);
+  // One line up (-1) or down (+1), speaking only the word that the cursor lands on.
+  void StepAndSayLine(int step);
   void ReadFromCursor();
   void ToggleAllMarks();
   // The tone that follows a marked line.
@@ -43,8 +49,10 @@ class ListView {
   void Up() { StepListLine(-1); }
   void Down() { StepListLine(+1); }
   void StepListLine(int step);
+  void Step(int step, const platform::Tone& end_tone);
   void PageUp();
   void PageDown();
+  void PageToMarker(int step);
   void FirstLine();
   void LastLine();
   void RefusePage();

@@ -12,6 +12,7 @@ namespace filemanager {
 
 inline constexpr Capacity kFilesPanelCapacity{.lines = 520, .characters = 5500};
 inline constexpr Capacity kDirsPanelCapacity{.lines = 500, .characters = 4300};
+inline constexpr int kPanelsBytes = kFilesPanelCapacity.Bytes() + kDirsPanelCapacity.Bytes();
 
 // The directory's own path, then each subdirectory with a final "\".
 LineBuffer ScanSubdirectories(std::string_view directory,

@@ -13,7 +13,10 @@ namespace {
 
 constexpr int kPanelWidth = 30;
 constexpr int kPanelHeight = 8;
-constexpr int kPanelsBytes = kFilesPanelCapacity.Bytes() + kDirsPanelCapacity.Bytes();
+constexpr int kDirsPanelLeft = 8;
+constexpr int kFilesPanelLeft = 42;
+constexpr int kBytesPerSortKey = 36;
+constexpr int kSpareSortKeys = 15;
 
 // A name may hold "!", and "?" belongs to a mask. The dot still sets the extension apart.
 constexpr std::string_view kNameBreaks{"\0\"(),./;[\\]{|}", 14};
@@ -21,9 +24,8 @@ constexpr std::string_view kNameBreaks{"\0\"(),./;[\\]{|}", 14};
 // False when there is no memory for it.
 bool SortPanelLines(LineBuffer& panel, int free_memory) {
   if (panel.LineCount() < kFirstItemLine) return true;
-  if ((panel.LineCount() + 15) * 36 > free_memory) return false;
-  panel.SortFrom(kFirstItemLine);
-  return true;
+  return (panel.LineCount() + kSpareSortKeys) * kBytesPerSortKey <= free_memory &&
+         panel.SortLines({kFirstItemLine, panel.LineCount()});
 }
 
 void PlaceCursor(LineBuffer& panel, std::string_view name, int line) {
@@ -39,8 +41,8 @@ Panels::Panels(const Console& console, platform::Files& files, ManagerState& sta
       files_(files),
       state_(state),
       marks_(marks),
-      dirs_window_(PlainWindow(8, kPanelWidth, kPanelHeight)),
-      files_window_(PlainWindow(42, kPanelWidth, kPanelHeight)) {}
+      dirs_window_(PlainWindow(kDirsPanelLeft, kPanelWidth, kPanelHeight)),
+      files_window_(PlainWindow(kFilesPanelLeft, kPanelWidth, kPanelHeight)) {}
 
 bool Panels::Read(int free_memory) {
   if (!HasRoom(free_memory)) return false;

@@ -30,7 +30,9 @@ MarkList::Addition MarkList::AddMark(std::string_view path) {
 }
 
 void MarkList::RemoveMark(std::string_view path) {
-  if (const auto line = paths_.FindBufferLine(ReadBackForm(path))) paths_.DeleteBufferLine(*line);
+  const std::optional<int> line = paths_.FindBufferLine(ReadBackForm(path));
+  if (!line) return;
+  *line == Count() ? paths_.DropLastLine() : paths_.DeleteBufferLines(*line, 1);
 }
 
 bool MarkList::Has(std::string_view path) const {

@@ -21,7 +21,7 @@ class MarkList {
   enum class Addition { kAdded, kListedAlready, kNoRoom };
 
   explicit MarkList(Capacity capacity = kMarkListCapacity)
-      : capacity_(capacity), paths_(ListMode::kText, capacity) {}
+      : capacity_(capacity), paths_(ListMode::kEditedText, capacity) {}
 
   // Paths are given without trailing blanks, and compared whatever their case.
   Addition AddMark(std::string_view path);

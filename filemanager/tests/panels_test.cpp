@@ -1,6 +1,7 @@
 // Walking through directories, and what the panels show and tell.
 #include <filesystem>
 
+#include "filemanager/commands/navigation.h"
 #include "filemanager/tests/manager_test.h"
 
 namespace filemanager {
@@ -65,6 +66,18 @@ TEST_F(PanelsTest, ADirectoryThatCannotBeEnteredLeavesThePanelsWhereTheyWere) {
   });
   EXPECT_THAT(Heard(), SaysInOrder({"указанный каталог", "баня не найден", "3", "подкаталог дом"}));
   EXPECT_EQ(SavedState().CurrentDir, "D:");
+}
+
+TEST_F(PanelsTest, ADriveIsReachedWhenItsCurrentDirectoryHasGone) {
+  Start({"Enter Alt+3 Alt+X"});
+  std::filesystem::remove(disk.Root() / "БАНЯ");
+  Start({"Alt+4"});
+  EXPECT_EQ(CursorLine(), "ДОМ\\");
+}
+
+TEST(DriveTroubleTest, AFailingDeviceIsToldFromADirectoryThatIsClosed) {
+  EXPECT_EQ(DriveTroubleWords(platform::DosError{161}, "A:\\"), "Диск A:\\ не гото+в!  "_cp);
+  EXPECT_EQ(DriveTroubleWords(platform::DosError::kAccessDenied, "A:\\"), std::nullopt);
 }
 
 TEST_F(PanelsTest, ARelativePathGivesMarksWithFullPaths) {

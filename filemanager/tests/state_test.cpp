@@ -95,6 +95,14 @@ TEST(ManagerMemoryTest, WithoutMemoryForThePanelsTheRunEnds) {
   EXPECT_THAT(machine.Heard(), Says("нет памяти для списка файлов нет памяти для списка файлов"));
 }
 
+TEST(ManagerMemoryTest, WithLittleMemoryThePanelsWorkUnsortedAndWithoutMenus) {
+  TestMachine machine({.free_memory = 18400});
+  machine.Disk().Write("A", "");
+  EXPECT_EQ(machine.Run(Main, KeySteps({"Ins F10 Up Enter"})), kSwitchedOff);
+  EXPECT_THAT(machine.Heard(), SaysInOrder({"нет памяти для списка файлов", "сортировка невозможна",
+                                            "переполнен", "нет памяти", "нет памяти"}));
+}
+
 TEST(ManagerFaultTest, NoFaultLeavesAFileHalfWrittenOrUsesMarksUpForNothing) {
   const std::string no_marks = "СПИСОК_ФАЙЛОВ: \n";
   const std::string old_marks = no_marks + "D:\\A \n";
@@ -114,6 +122,28 @@ TEST(ManagerFaultTest, NoFaultLeavesAFileHalfWrittenOrUsesMarksUpForNothing) {
       EXPECT_THAT(disk.Read(kMarksPath), testing::AnyOf(old_marks, no_marks));
     } else {
       EXPECT_EQ(disk.Read(kMarksPath), old_marks);
+      EXPECT_TRUE(fault.killed || testing::Value(machine.Heard(), Says("невозможжно записать")));
+    }
+  };
+  platform::testing::FailEachFileOperation({prepare, act, check});
+}
+
+TEST(ManagerFaultTest, TheArchiverIsNeverSentToAnOlderList) {
+  const auto prepare = [](TestMachine& machine) {
+    machine.Disk().Write("A", "");
+    machine.Disk().Write("SUB\\B", "");
+    for (const char* list : {"C:\\TALK\\F$", "C:\\TALK\\D$"})
+      machine.Disk().Write(list, "D:\\OLD\n");
+  };
+  const auto act = [](TestMachine& machine) {
+    machine.Run(Main, KeySteps({"Ins Tab Ins Shift+F9", "type z", "Enter Enter"}));
+  };
+  const auto check = [](TestMachine& machine, const FileFault& fault) {
+    auto& disk = machine.Disk();
+    if (disk.Exists(kBatchPath)) {
+      EXPECT_EQ(disk.Read("C:\\TALK\\F$"), "D:\\A\n");
+      EXPECT_EQ(disk.Read("C:\\TALK\\D$"), "D:\\SUB\\*.*\n");
+    } else {
       EXPECT_TRUE(fault.killed || testing::Value(machine.Heard(), Says("невозможжно записать")));
     }
   };
