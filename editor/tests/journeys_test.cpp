@@ -86,7 +86,8 @@ TEST_F(Journey, ALargeFileChosenInTheBrowserBecomesAListOfPieces) {
   disk.Write("BOOKS\\BIG.TXT", Times(3000, "строка\n"));
   Edit("/F1=A.TXT", {Menu(kOpenFromBrowser), "Tab Down Enter Tab Down Enter", "screen",
                      "Down Down Alt+F9 Enter", "type я", "F9 F9"});
-  EXPECT_THAT(Heard(), SaysInOrder({"Не хватает строк", "1", "2", "Какой файл", "Файл сохранен"}));
+  EXPECT_THAT(Heard(), SaysInOrder({"Не хватает строк", "1", "2", "БИГ Ноль 1", "БИГ Ноль 2",
+                                    "Какой файл", "Файл сохранен"}));
   EXPECT_THAT(Transcript(), Contains(HasSubstr("║D:\\BOOKS\\BIG02.TXT")));
   EXPECT_EQ(disk.Read("BOOKS\\BIG01.TXT"), Times(1999, "строка \n"));
   EXPECT_EQ(disk.Read("BOOKS\\BIG02.TXT"), "я" + Times(1001, "строка \n"));

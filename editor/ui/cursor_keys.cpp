@@ -171,7 +171,8 @@ void CursorKeys::MoveInList(Direction direction) {
   }
   Arrive(shown_column);
   if (AtEnd(text_, direction)) SignalEdge("Край "_cp);
-  SayPlace(pane_.WholeLineSpeech);
+  // In a list of full paths every line begins with the same word.
+  SayPlace(pane_.WholeLineSpeech || text_.kind == StoreKind::kList);
 }
 
 void CursorKeys::MoveAmongRelatives(Direction direction) {
