@@ -1,6 +1,7 @@
 #include "filemanager/lists/line_buffer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/letters.h"
 #include "base/text.h"
@@ -88,10 +89,10 @@ void LineBuffer::Erase(LineRange range) {
 bool LineBuffer::SortLines(LineRange range, char cut) {
   if (range.first < 1 || range.first > range.last || range.last > LineCount()) return false;
   const auto key = [cut](const Line& line) {
-    return std::string_view(line.text).substr(0, std::min(line.text.find(cut), kSortKeyLength));
+    const std::string_view text = line.text;
+    return std::pair(text.substr(0, std::min(text.find(cut), kSortKeyLength)), text);
   };
-  std::ranges::stable_sort(lines_.begin() + (range.first - 1), lines_.begin() + range.last, {},
-                           key);
+  std::ranges::sort(lines_.begin() + (range.first - 1), lines_.begin() + range.last, {}, key);
   return true;
 }
 
