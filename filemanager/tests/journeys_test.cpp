@@ -18,11 +18,6 @@ using Names = std::set<std::string>;
 
 class JourneyTest : public ::testing::Test {
  protected:
-  // The editor only tells what it was to open.
-  JourneyTest() {
-    host.Write(host.SystemFolder() / "TALK/EDITOR.BAT", "C:\\TALK\\SAY правка %1\n");
-  }
-
   // Files that hold their own names.
   void Make(const Texts& paths) {
     for (const std::string& path : paths) host.Write(path, path);
@@ -52,9 +47,26 @@ class JourneyTest : public ::testing::Test {
 
 TEST_F(JourneyTest, EveryActionAndEveryVisitReturnsToTheSamePlace) {
   Make({"дом/азы", "дом/нота", "дом/ноша", "дом/сад/яма/лист"});
-  EXPECT_THAT(Visit({"Enter Enter Enter Shift+Esc Enter Tab", "type но", "Space F4"}),
-              Says("правка ноша файл ноша"));
+  EXPECT_THAT(Visit({"Enter Enter Enter Shift+Esc Enter Tab", "type но", "Space F4 Alt+X"}),
+              Says("файл ноша файл ноша"));
   EXPECT_THAT(Visit({}), Says("каталог Ди дом файл ноша"));
+}
+
+TEST_F(JourneyTest, TheEditorAndTheViewerOpenTheVeryFileWhateverItsName) {
+  for (const std::string name : {"({a!&'@}.t(t", "Мой отчёт за год.txt"}) {
+    fs::remove_all(host.Home());
+    host.Write(name, "слон\n");
+    EXPECT_THAT(Visit({"F4", "type мой ", "Alt+X Enter", "Enter F5 Esc Enter"}),
+                SaysInOrder({"записан", "мой слон"}))
+        << name;
+    EXPECT_THAT(host.Read(name), testing::StartsWith("мой слон"));
+  }
+}
+
+TEST_F(JourneyTest, AMarkDeletedInTheEditorIsGone) {
+  Make({"a", "b"});
+  Visit({"Shift+Ins Alt+L Down Ctrl+Y Alt+X Enter", "Shift+F8 Enter"});
+  EXPECT_EQ(Tree(), Names{"a"});
 }
 
 TEST_F(JourneyTest, CopyingAsksBeforeItReplacesAndAltVBringsTheMarksBack) {
@@ -93,8 +105,9 @@ TEST_F(JourneyTest, OnlyTheFilesOfTheMaskAreDeleted) {
 
 TEST_F(JourneyTest, ACommandsLastLineIsHeardAndItsOutputCanBeOpened) {
   host.Write("a", "начало\nконец\n");
-  EXPECT_THAT(Visit({"F3", "type type a", "Enter Ctrl+F3 F3 Ctrl+Y", "type чепуха", "Enter"}),
-              SaysInOrder({"да конец файл", "правка", "неверная команда"}));
+  EXPECT_THAT(
+      Visit({"F3", "type type a", "Enter Ctrl+F3 Down Alt+X F3 Ctrl+Y", "type чепуха", "Enter"}),
+      SaysInOrder({"да конец файл", "файл лист конец", "неверная команда"}));
 }
 
 TEST_F(JourneyTest, WhatIsMovedIntoAnArchiveComesBackOut) {

@@ -68,6 +68,17 @@ TEST_F(PanelsTest, ADirectoryThatCannotBeEnteredLeavesThePanelsWhereTheyWere) {
   EXPECT_EQ(SavedState().CurrentDir, "D:");
 }
 
+TEST_F(PanelsTest, AParentThatHasGoneLeavesThePanelsWhereTheyWere) {
+  const Steps steps = KeySteps({"Down Enter Enter Esc Alt+X"});
+  std::size_t next = 0;
+  Run("ZL_VANT", [&] {
+    if (steps.at(next) == "key Esc") std::filesystem::remove_all(disk.Root() / "ДОМ");
+    return steps.at(next++);
+  });
+  EXPECT_THAT(Heard(), SaysInOrder({"указанный диск", "дом не найден"}));
+  EXPECT_EQ(SavedState().CurrentDir, "D:\\ДОМ\\ОКНО"_cp);
+}
+
 TEST_F(PanelsTest, ADriveIsReachedWhenItsCurrentDirectoryHasGone) {
   Start({"Enter Alt+3 Alt+X"});
   std::filesystem::remove(disk.Root() / "БАНЯ");
