@@ -7,6 +7,9 @@
 
 namespace base {
 
+// Of "C:\".
+inline constexpr std::size_t kRootLength = 3;
+
 // "c:\x" gives 'C'.
 std::optional<char> DriveOf(std::string_view path);
 // "C:\DOC\A.TXT" gives "C:\DOC\"; "A.TXT" gives "".

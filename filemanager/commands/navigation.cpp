@@ -10,9 +10,8 @@
 namespace filemanager {
 namespace {
 
+using base::kRootLength;
 using platform::DosError;
-
-constexpr std::size_t kRootLength = 3;
 
 // With a path in it the panel would list the names of another directory than the commands act on.
 // A mask also goes into marks and batch lines.

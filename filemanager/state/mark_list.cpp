@@ -12,7 +12,7 @@
 namespace filemanager {
 namespace {
 
-constexpr std::size_t kRootLength = 3;
+using base::kRootLength;
 
 // A full path below a root that a batch line can carry. One that had to be cut would name
 // something else.
