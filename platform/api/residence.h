@@ -52,7 +52,8 @@ class Residence {
   // The picture takes the place of the text screen until ShowText.
   virtual void ShowPicture(const Picture& picture) = 0;
   virtual void ShowText() = 0;
-  // Inside Tick: returns after some input, of which Swallows has heard, or at the deadline.
+  // Inside Tick: returns after some input, of which Swallows has heard, and at the latest at the
+  // deadline. It may also return for no reason.
   virtual void WaitForInput(std::optional<Instant> deadline) = 0;
   // The resident ends as soon as its present call has returned.
   virtual void Leave() = 0;

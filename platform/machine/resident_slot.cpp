@@ -28,6 +28,11 @@ std::optional<std::string> ResidentSlot::Send(std::string_view message) {
   return answer.empty() ? std::nullopt : std::optional(answer);
 }
 
+void ResidentSlot::WaitForInput(std::optional<Instant> deadline) {
+  holding_ = true;
+  wait_(deadline);
+}
+
 void ResidentSlot::Leave() {
   leaving_ = true;
   ShowText();
@@ -39,13 +44,16 @@ std::optional<Instant> ResidentSlot::NextTick() const {
 
 void ResidentSlot::Tick() {
   ScheduleTick();
+  const base::ScopedValue released(holding_, false);
   Enter([&] { resident_->Tick(); });
+  if (LeftWhileHolding()) wait_(state_.time.Now());  // Swallows what piled up while it hung.
 }
 
 bool ResidentSlot::Swallows(const RawKey& key) {
   bool swallowed = false;
   Enter([&] { swallowed = resident_->Swallows(key); });
-  return swallowed;
+  // A key that was meant for its menu must not answer a question that the user has not yet seen.
+  return swallowed || (key.make && LeftWhileHolding());
 }
 
 void ResidentSlot::ScheduleTick() {

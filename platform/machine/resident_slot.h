@@ -21,7 +21,7 @@ class ResidentSlot final : public Residence {
   std::optional<std::string> Send(std::string_view message) override;
   void ShowPicture(const Picture& picture) override { state_.picture.Show(picture); }
   void ShowText() override { state_.picture.Hide(); }
-  void WaitForInput(std::optional<Instant> deadline) override { wait_(deadline); }
+  void WaitForInput(std::optional<Instant> deadline) override;
   void Leave() override;
 
   // Nothing while the slot is empty or the resident is busy.
@@ -33,6 +33,7 @@ class ResidentSlot final : public Residence {
   template <typename Call>
   void Enter(Call call);
   void ScheduleTick();
+  bool LeftWhileHolding() const { return holding_ && leaving_; }
 
   SharedState& state_;
   bool can_show_pictures_;
@@ -40,6 +41,7 @@ class ResidentSlot final : public Residence {
   std::unique_ptr<Resident> resident_;
   Instant next_tick_{0};
   int open_calls_ = 0;
+  bool holding_ = false;  // The present tick has waited for the user.
   bool leaving_ = false;
 };
 

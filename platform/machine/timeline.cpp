@@ -6,6 +6,12 @@
 #include "base/scoped_value.h"
 
 namespace platform {
+namespace {
+
+// A resident's death shows only when it is next spoken to, so its waits end at least this often.
+constexpr Duration kRollCallPeriod{100};
+
+}  // namespace
 
 bool Timeline::WaitForInput(std::optional<Instant> deadline) {
   for (;;) {
@@ -23,7 +29,9 @@ void Timeline::Sleep(Duration duration) {
 
 void Timeline::WaitForResident(std::optional<Instant> deadline) {
   if (Ended()) throw MachineClosing{};
-  if (!IsPast(deadline)) Pass(Activity::kWaitingForInput, deadline);
+  if (IsPast(deadline)) return Poll();
+  const Instant roll_call = state_.time.Now() + kRollCallPeriod;
+  Pass(Activity::kWaitingForInput, std::min(roll_call, deadline.value_or(roll_call)));
 }
 
 void Timeline::SwitchOn() {

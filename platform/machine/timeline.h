@@ -17,7 +17,8 @@ class Timeline final : public Waits {
 
   bool WaitForInput(std::optional<Instant> deadline) override;
   void Sleep(Duration duration) override;
-  // The wait of a resident that holds the program in front.
+  // The wait of a resident that holds the program in front. It may end early; with a deadline that
+  // is past it only delivers what has arrived.
   void WaitForResident(std::optional<Instant> deadline);
 
   // Keeps the program in front busy for as long as `goes_on` holds, at most until the deadline.
