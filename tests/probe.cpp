@@ -17,7 +17,7 @@ void KillResident() {
   const std::string host = std::to_string(getppid());
   std::ifstream children("/proc/" + host + "/task/" + host + "/children");
   for (pid_t child = 0; children >> child;) {
-    if (child != getpid()) kill(child, SIGKILL);
+    if (child != getpid()) kill(child, SIGTERM);
   }
 }
 

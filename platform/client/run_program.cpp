@@ -33,18 +33,20 @@ int StartOwnMachine(int argc, char** argv, Manner manner) {
   return kCannotStart;
 }
 
-// At log-out every process gets these signals at once. The program must not die of them, but be
-// told by the host in good order, so that it can keep the user's work.
-void PassEndingSignalsToHost() {
+void OnEndingSignals(void (*handler)(int)) {
   struct sigaction action = {};
-  action.sa_handler = [](int number) {
-    ucred host = {};
-    socklen_t size = sizeof host;
-    if (getsockopt(kLinkDescriptor, SOL_SOCKET, SO_PEERCRED, &host, &size) == 0)
-      kill(host.pid, number);
-  };
+  action.sa_handler = handler;
   action.sa_flags = SA_RESTART;
   for (const int number : {SIGHUP, SIGINT, SIGTERM}) sigaction(number, &action, nullptr);
+}
+
+// At log-out every process gets these signals at once. The program must not die of them, but be
+// told by the host in good order, so that it can keep the user's work.
+void PassToHost(int signal_number) {
+  ucred host = {};
+  socklen_t size = sizeof host;
+  if (getsockopt(kLinkDescriptor, SOL_SOCKET, SO_PEERCRED, &host, &size) == 0)
+    kill(host.pid, signal_number);
 }
 
 DriveRoots TakeDrives(MessageReader& hello) {
@@ -65,6 +67,7 @@ int RunLinked(ProgramMain main, SharedState& state, HostLink& host) {
 
   const int code = main(devices.With(speech, sound, files, process, residence));
   if (Resident* const resident = residence.Staying()) {
+    OnEndingSignals(SIG_DFL);  // It has no work to keep, and must not take the machine with it.
     host.Tell(Call::kStayResident, code);
     host.ServeAs(*resident);
   }
@@ -79,7 +82,7 @@ int RunProgram(int argc, char** argv, ProgramMain main, Manner manner) {
   void* const memory = mmap(nullptr, sizeof(SharedState), PROT_READ | PROT_WRITE, MAP_SHARED,
                             kSharedStateDescriptor, 0);
   if (memory == MAP_FAILED) return kCannotStart;
-  if (manner == Manner::kInteractive) PassEndingSignalsToHost();
+  if (manner == Manner::kInteractive) OnEndingSignals(PassToHost);
 
   HostLink host;
   int code = 0;
