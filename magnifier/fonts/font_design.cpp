@@ -38,10 +38,13 @@ std::optional<int> MergeCost(const GlyphLines& glyph, int x) {
   return has_ink ? std::optional(cost) : std::nullopt;
 }
 
-std::optional<int> CheapestMerge(const GlyphLines& glyph, int dearest) {
+// Of equally cheap ones it is the first from the given side.
+std::optional<int> CheapestMerge(const GlyphLines& glyph, int dearest, bool from_left) {
+  constexpr int kLastColumn = kCellWidth - 2;
   std::optional<int> column;
   int least = dearest + 1;
-  for (int x = 0; x + 1 < kCellWidth; ++x) {
+  for (int i = 0; i <= kLastColumn; ++i) {
+    const int x = from_left ? i : kLastColumn - i;
     const std::optional<int> cost = MergeCost(glyph, x);
     if (cost && *cost < least) {
       least = *cost;
@@ -85,7 +88,8 @@ GlyphLines NarrowGlyph(char character) {
   for (; merges < 2 && InkWidth(glyph) > kNarrowWidth; ++merges) {
     // The last column goes only if it is a repetition, or "И" would come to look like "Н".
     const int dearest = InkWidth(glyph) > kNarrowWidth + 1 ? kCellHeight : 0;
-    const std::optional<int> column = CheapestMerge(glyph, dearest);
+    // The two sides take turns, or "Т" would come to look like "Г".
+    const std::optional<int> column = CheapestMerge(glyph, dearest, /*from_left=*/merges == 0);
     if (!column) break;
     MergeWithNext(glyph, *column);
   }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
+#include "base/code_page.h"
 #include "magnifier/drawing/enlarge_glyph.h"
 #include "magnifier/fonts/fonts.h"
 
@@ -50,6 +53,17 @@ TEST(Glyphs, TheSmoothSlashFillsItsStepsWithTriangles) {
   const GlyphBuffer slash = EnlargeGlyph('/', 2, FontStyle::kSmooth);
   EXPECT_EQ(slash[8] >> 48, 0b00'00'00'00'11'11'10'00u);
   EXPECT_EQ(slash[9] >> 48, 0b00'00'00'01'11'11'00'00u);
+}
+
+TEST(Glyphs, TheNarrowTHasItsStemInTheMiddleAndSoIsNoG) {
+  for (const char letter : "ТтT"_cp) {
+    std::uint8_t bar = 0, stem = 0;
+    for (const std::uint8_t line : kNarrowFont[letter]) {
+      if (line != 0) (bar == 0 ? bar : stem) = line;
+    }
+    EXPECT_EQ(std::countl_zero(stem) - std::countl_zero(bar),
+              std::countr_zero(stem) - std::countr_zero(bar));
+  }
 }
 
 }  // namespace
