@@ -4,8 +4,8 @@
 
 namespace magnifier {
 
-void Display::Show(Overlay overlay) {
-  Scene scene = {copy_, layout_, look_, std::move(overlay)};
+void Display::Show(const Overlay& overlay) {
+  Scene scene = {copy_, layout_, look_, overlay};
   if (shown_ == scene) return;
   residence_.ShowPicture(PaintScene(scene));
   shown_ = std::move(scene);

@@ -18,7 +18,7 @@ class Display {
   void CopyScreen() { copy_ = ScreenCopy::Of(screen_); }
   std::optional<Point> Cursor() const { return copy_.cursor; }
 
-  void Show(Overlay overlay = {});
+  void Show(const Overlay& overlay = {});
   void ShowText();
 
  private:

@@ -16,7 +16,7 @@ class Dialogue {
         keys_(keys),
         display_(display) {}
 
-  void Show(Overlay overlay) { display_.Show(std::move(overlay)); }
+  void Show(const Overlay& overlay) { display_.Show(overlay); }
   // The answer to a key that has no use.
   void Click() { sound_.Play({.hertz = 1000, .duration = platform::Duration(16)}); }
 
@@ -26,8 +26,8 @@ class Dialogue {
     while (!KeyWaiting()) residence_.WaitForInput(std::nullopt);
     return keys_.TakeKey();
   }
-  Scan ShowAndWaitKey(Overlay overlay) {
-    Show(std::move(overlay));
+  Scan ShowAndWaitKey(const Overlay& overlay) {
+    Show(overlay);
     return WaitKey();
   }
   // Ends early when a key is waiting; gives the time that has passed.

@@ -1,3 +1,4 @@
+#include "magnifier/keys/key_filter.h"
 #include "magnifier/tests/magnifier_fixture.h"
 #include "platform/testing/ordeals.h"
 
@@ -60,6 +61,33 @@ TEST_F(MagnifierTest, WhileItIsOffOnlyZoomOnIsCaughtAndNotInsideAKeypadCode) {
 
   Start("/ZO /B:1");
   Press({"down LAlt", "key Pad8", "key Pad0"});
+  EXPECT_TRUE(ShowsFrom(2, {0, 0}));
+}
+
+TEST(KeyFilter, ACommandQueuesSevenKeysAndTakesTheUnreadOnesWithIt) {
+  const Settings settings;
+  KeyFilter filter(settings);
+  const auto press = [&](Scan key) { return filter.Swallows({static_cast<std::uint8_t>(key)}); };
+  {
+    const KeyFilter::Capture capture(filter);
+    for (int i = 0; i < 9; ++i) EXPECT_TRUE(press(Scan::kDown));
+    int queued = 0;
+    for (; filter.KeyWaiting(); ++queued) filter.TakeKey();
+    EXPECT_EQ(queued, 7);
+    press(Scan::kEsc);
+  }
+  EXPECT_FALSE(filter.KeyWaiting());
+  EXPECT_FALSE(filter.TakeCommand());
+}
+
+TEST_F(MagnifierTest, OnlyAChangedScreenIsDrawnAgain) {
+  Start();
+  const platform::Picture black;
+  View().residence.ShowPicture(black);
+  Work({"wait 2000"});
+  EXPECT_TRUE(Seen() == black);
+  View().screen.Put({1, 1}, {0, 0});
+  Press({});
   EXPECT_TRUE(ShowsFrom(2, {0, 0}));
 }
 
