@@ -70,8 +70,7 @@ bool IsNormalFile(platform::Files& files, std::string_view path) {
 std::string OutputPath(std::string_view input, std::string_view table, OutputPlace place) {
   const std::string name = OutputName(base::FileNameOf(input), kRewrittenExtension);
   if (place == OutputPlace::kCurrentDirectory) return name;
-  return base::JoinPath(base::DirectoryOf(place == OutputPlace::kBesideInput ? input : table),
-                        name);
+  return std::string(base::DirectoryOf(place == OutputPlace::kBesideInput ? input : table)) + name;
 }
 
 bool RewriteFile(platform::Files& files, platform::Sound& sound, std::string_view input,
@@ -97,7 +96,7 @@ std::string_view Run(platform::Files& files, platform::Sound& sound,
   if (!IsValidDosPath(arguments[1]) || IsRefused(table, table.find('.'))) return kBadTableName;
   if (!IsNormalFile(files, table)) return kTableNotFound;
   const Options options = ParseOptions(arguments.subspan(2));
-  return RewriteFile(files, sound, input, table, options) ? kDone : kIoError;
+  return RewriteFile(files, sound, arguments[0], arguments[1], options) ? kDone : kIoError;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "texttools/joinall/joinall.h"
 #include "texttools/joineq/joineq.h"
 #include "texttools/pairtab/pairtab.h"
+#include "texttools/rewriting/output_name.h"
 #include "texttools/striptag/striptag.h"
 #include "texttools/swappair/swappair.h"
 
@@ -76,13 +77,18 @@ TEST_F(ConvertersTest, TheOutputStaysBesideAnInputWhosePathHasDots) {
   EXPECT_EQ(disk.Read("\\A.HML"), "b\n");
 }
 
+TEST(OutputNameTest, TheExtensionTakesTheCaseOfTheName) {
+  EXPECT_EQ(OutputName("post\\MAIL.TXT", ".xxt"), "post\\MAIL.XXT");
+  EXPECT_EQ(OutputName("POST\\Mail.txt", ".xxt"), "POST\\Mail.xxt");
+}
+
 TEST_F(ConvertersTest, AMissingOrEndangeredInputCreatesNothing) {
   disk.Write("B.XLL", "a\nb\n");
   for (const char* command : {"JoinAll", "JoinAll NONE.TXT", "JoinAll B.XLL"}) {
     EXPECT_EQ(Run(command), 0);
   }
   EXPECT_EQ(Row(1), "NONE.TXT: файл не найден");
-  EXPECT_EQ(Row(2), "B.xll: результат затёр бы исходный файл");
+  EXPECT_EQ(Row(2), "B.XLL: результат затёр бы исходный файл");
   EXPECT_THAT(disk.List(), ElementsAre("B.XLL"));
   EXPECT_EQ(disk.Read("B.XLL"), "a\nb\n");
 }

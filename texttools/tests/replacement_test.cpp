@@ -164,11 +164,13 @@ TEST(ReplacementOrdealTest, NoFailurePassesForSuccess) {
         .prepare = Prepare,
         .act = [&](TestMachine& machine) { machine.Run(program + " A.TXT T.MSK"); },
         .check =
-            [](TestMachine& machine, const FileFault&) {
+            [](TestMachine& machine, const FileFault& fault) {
               EXPECT_EQ(machine.Disk().Read("A.TXT"), "кот\n");
               const std::string screen = machine.ScreenText();
               if (base::Contains(screen, "Successfully") || base::Contains(screen, "ВЫПОЛНЕНА")) {
                 EXPECT_EQ(machine.Disk().Read("A.QVR"), "кит\n");
+              } else if (!fault.killed && fault.operation.path.starts_with("D:")) {
+                EXPECT_THAT(screen, HasSubstr("!\n"));
               }
             },
     });
