@@ -76,7 +76,7 @@ int main() {
   WriteBook(10 * kMegabyte);
   const double ours = SecondsFor(qvr);
   const double sed = SecondsFor("LC_ALL=C sed -f t.sed book.txt > sed.out");
-  const bool same = std::system("cmp -s sed.out BOOK.qvr") == 0;
+  const bool same = std::system("cmp -s sed.out book.qvr") == 0;
   WriteBook(100 * kMegabyte);
   const double tenfold = SecondsFor(qvr);
 
