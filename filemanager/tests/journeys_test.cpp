@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <set>
 
-#include "filemanager/tests/key_steps.h"
+#include "platform/testing/key_steps.h"
 #include "platform/testing/machine_test.h"
 #include "platform/testing/real_host.h"
 
@@ -11,6 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::testing::HostRun;
+using platform::testing::KeySteps;
 using platform::testing::Says;
 using platform::testing::SaysInOrder;
 using Texts = std::vector<std::string>;

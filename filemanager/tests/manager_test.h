@@ -7,11 +7,12 @@
 #include "base/code_page.h"
 #include "filemanager/program.h"
 #include "filemanager/state/manager_state.h"
-#include "filemanager/tests/key_steps.h"
+#include "platform/testing/key_steps.h"
 #include "platform/testing/machine_test.h"
 
 namespace filemanager {
 
+using platform::testing::KeySteps;
 using platform::testing::kSwitchedOff;
 using platform::testing::Says;
 using platform::testing::SaysInOrder;

@@ -6,7 +6,7 @@
 
 #include "base/text.h"
 
-namespace filemanager {
+namespace platform::testing {
 
 // An item such as "type слово" is a step as it stands; one such as "Down Down Ins" is keys.
 inline std::vector<std::string> KeySteps(const std::vector<std::string>& items) {
@@ -21,4 +21,4 @@ inline std::vector<std::string> KeySteps(const std::vector<std::string>& items) 
   return steps;
 }
 
-}  // namespace filemanager
+}  // namespace platform::testing
