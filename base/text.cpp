@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/letters.h"
+
 namespace base {
 
 std::string_view TrimLeft(std::string_view text, std::string_view blanks) {
@@ -52,6 +54,14 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     text.remove_prefix(hit + from.size());
   }
   return result.append(text);
+}
+
+std::string WithoutStress(std::string_view text) {
+  std::string shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '+' || i == 0 || !IsCyrillicLetter(text[i - 1])) shown += text[i];
+  }
+  return shown;
 }
 
 std::optional<int> ParseInt(std::string_view text) {

@@ -32,6 +32,9 @@ std::vector<std::string> SplitAtBlanks(std::string_view text);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// A text for the voice as it is shown: without the "+" that follows a stressed vowel.
+std::string WithoutStress(std::string_view text);
+
 // The whole text as a decimal number with an optional "-".
 std::optional<int> ParseInt(std::string_view text);
 

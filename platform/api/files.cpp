@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "base/code_page.h"
+#include "base/letters.h"
+
 namespace platform {
 namespace {
 
@@ -13,6 +16,10 @@ constexpr char kExactMark = 0x01;
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 }  // namespace
+
+bool DirEntry::ShowsAsItself() const {
+  return base::EqualIgnoringCase(base::FromUtf8(linux_name), name);
+}
 
 std::uint32_t PackTime(const DateTime& time) {
   const std::uint32_t years = std::clamp(time.year, kFirstYear, kLastYear) - kFirstYear;

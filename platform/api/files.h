@@ -64,6 +64,8 @@ struct DirEntry {
 
   bool IsDirectory() const { return attributes & kDirectory; }
   bool IsHidden() const { return attributes & kHidden; }
+  // The name is the Linux name in upper case, and not an alias.
+  bool ShowsAsItself() const;
 
   std::string name;  // Upper case, 8.3.
   std::uint8_t attributes = 0;
@@ -134,6 +136,7 @@ class Files {
   virtual DosError DeleteEvenReadOnly(std::string_view path) = 0;
   // The text of a symbolic link is Linux bytes, and is only ever carried from one to another.
   virtual Result<std::string> ReadLink(std::string_view path) = 0;
+  // A file or a link that has the name gives way in one step, or else stays whole.
   virtual DosError MakeLink(std::string_view path, std::string_view link_text) = 0;
   // Whether `path` is the directory or lies in it, whatever drives and links lead to the two.
   virtual bool Encloses(std::string_view directory, std::string_view path) = 0;

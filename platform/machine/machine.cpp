@@ -34,7 +34,8 @@ Machine::Machine(SharedState& state, World& world, Files& files, ProgramRunner& 
       speech_(options.speech, state, input_, timeline_, world, transcript),
       sound_(devices_.clock, world, transcript),
       console_(devices_.screen, devices_.keyboard, sound_),
-      streams_(options.streams.value_or(StandardStreams{&console_, &console_})),
+      unredirected_(options.streams.value_or(StandardStreams{&console_, &console_})),
+      streams_(unredirected_),
       interpreter_(files, streams_, *this),
       own_process_(*this, ""),
       own_services_(devices_.With(speech_, sound_, files, own_process_, resident_)) {}
@@ -71,21 +72,24 @@ std::optional<int> Machine::Launch(std::string_view program, std::string_view co
   return code;
 }
 
+void Machine::Alert(std::string_view message) {
+  unredirected_.PrintLine(base::WithoutStress(message));
+  // What was typed ahead for the program must neither silence this nor reach the next one.
+  devices_.keyboard.FlushKeys();
+  speech_.Speak(message);
+}
+
 void Machine::Breathe() {
-  if (timeline_.IsOff()) throw SwitchedOff{};
-  timeline_.Poll();
-  if (timeline_.ClosingSince()) throw MachineClosing{};
+  if (!timeline_.IsOff()) timeline_.Poll();
+  timeline_.CheckRunning();
 }
 
 void Machine::AnnounceLayout(Layout layout) { sound_.Announce(LayoutTone(layout)); }
 
 void Machine::ReportCrash(std::string_view program) {
-  const std::string message = "Програ+мма "_cp + program + " заверши+лась с оши+бкой."_cp;
   devices_.screen.SetCursorShape(CursorShape::kUnderline);
-  devices_.screen.Teletype("\r\n" + base::ReplaceAll(message, "+", "") + "\r\n");
-  // What was typed for the program must neither silence this nor reach the next one.
-  devices_.keyboard.FlushKeys();
-  speech_.Speak(message);
+  devices_.screen.Teletype(base::kLineEnd);
+  Alert("Програ+мма "_cp + program + " заверши+лась с оши+бкой."_cp);
 }
 
 std::optional<std::string> Machine::ProgramProcess::Environment(std::string_view name) const {
@@ -99,7 +103,10 @@ void Machine::ProgramProcess::Print(std::string_view text) {
 
 std::optional<int> Machine::ProgramProcess::Run(std::string_view path,
                                                 std::string_view command_tail) {
-  return machine_.interpreter_.RunProgram(path, command_tail);
+  const std::optional<int> code = machine_.interpreter_.RunProgram(path, command_tail);
+  // The code of a program that the closing cut short must not be taken for the user's answer.
+  machine_.timeline_.CheckRunning();
+  return code;
 }
 
 }  // namespace platform

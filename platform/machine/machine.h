@@ -65,6 +65,7 @@ class Machine final : private InterpreterHost {
 
   std::optional<int> Launch(std::string_view program, std::string_view command_tail) override;
   void ClearScreen() override { devices_.screen.Clear(); }
+  void Alert(std::string_view message) override;
   void Breathe() override;
 
   void AnnounceLayout(Layout layout);
@@ -81,6 +82,7 @@ class Machine final : private InterpreterHost {
   SpeechController speech_;
   SoundController sound_;
   Console console_;
+  const StandardStreams unredirected_;
   StandardStreams streams_;
   Interpreter interpreter_;
   ProgramProcess own_process_;

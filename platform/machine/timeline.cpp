@@ -17,7 +17,7 @@ bool Timeline::WaitForInput(std::optional<Instant> deadline) {
   for (;;) {
     // Keys typed before the window closed are still the user's text.
     if (!off_ && (input_.TakeChange() || state_.keys.Peek())) return true;
-    if (Ended()) throw MachineClosing{};
+    CheckRunning();
     if (IsPast(deadline)) return false;
     Pass(Activity::kWaitingForInput, deadline);
   }
@@ -28,7 +28,7 @@ void Timeline::Sleep(Duration duration) {
 }
 
 void Timeline::WaitForResident(std::optional<Instant> deadline) {
-  if (Ended()) throw MachineClosing{};
+  CheckRunning();
   if (IsPast(deadline)) return Poll();
   const Instant roll_call = state_.time.Now() + kRollCallPeriod;
   Pass(Activity::kWaitingForInput, std::min(roll_call, deadline.value_or(roll_call)));

@@ -29,6 +29,10 @@ class Timeline final : public Waits {
   // Delivers the input that has arrived, without waiting.
   void Poll() { Pass(Activity::kBusy, state_.time.Now()); }
 
+  // Throws, like every wait for input, when the machine is closing or off.
+  void CheckRunning() {
+    if (Ended()) throw MachineClosing{};
+  }
   // When the machine was asked to close.
   std::optional<Instant> ClosingSince() const { return closing_since_; }
   // The program that is in front from now on has not been told yet.

@@ -57,10 +57,10 @@ CommandLine ParseCommandLine(std::string_view line, const std::vector<std::strin
 
 Command SplitCommand(std::string_view command) {
   command = SkipBlanks(command);
-  for (const std::string_view joined : {"CD.", "CD\\", "ECHO."}) {
-    const std::size_t length = joined.size() - 1;
-    if (StartsWithIgnoringCase(command, joined)) {
-      return {command.substr(0, length), command.substr(length)};
+  constexpr Command kJoined[] = {{"CD", "."}, {"CD", "\\"}, {"ECHO.", ""}};
+  for (const auto& [name, tail_start] : kJoined) {
+    if (StartsWithIgnoringCase(command, std::string(name).append(tail_start))) {
+      return {name, command.substr(name.size())};
     }
   }
   const std::string_view name = TakeWord(command, command.starts_with('/') ? " \t" : " \t/");

@@ -14,12 +14,20 @@ namespace {
 
 bool IsDrive(std::string_view name) { return name.size() == 2 && base::DriveOf(name); }
 
+// What comes of a plain DOS name is case-blind like it, so that it meets its namesake and makes no
+// twin. Any other, and one that might be taken for an alias, means exactly its Linux name.
+std::string NameDerivedFrom(const DirEntry& source, const std::string& linux_name) {
+  const bool plain = source.ShowsAsItself() && !base::Contains(linux_name, '~');
+  return plain ? base::FromUtf8(linux_name) : ExactName(linux_name);
+}
+
 // A target such as "*.BAK" changes the extension of the Linux name and keeps the rest.
 std::string TargetFor(const DirEntry& source, std::string_view target) {
   const std::string_view name = base::FileNameOf(target);
   if (!name.starts_with("*.") || base::HasWildcards(name.substr(1))) return std::string(target);
   const std::string stem = source.linux_name.substr(0, source.linux_name.rfind('.'));
-  return std::string(base::DirectoryOf(target)) + ExactName(stem + base::ToUtf8(name.substr(1)));
+  return std::string(base::DirectoryOf(target)) +
+         NameDerivedFrom(source, stem + base::ToUtf8(name.substr(1)));
 }
 
 // Shows a text file: Linux line ends become ours, and the end-of-file mark ends it.
@@ -157,13 +165,17 @@ void FileCommands::Copy(const Arguments& arguments) {
   const std::vector<Match> matches =
       Matches(files_.IsDirectory(source) ? base::JoinPath(files_.FullPath(source), "*.*") : source);
   const bool into_directory = files_.IsDirectory(target);
+  if (!into_directory && target.ends_with('\\')) {
+    return streams_.PrintLine(FailureMessage(DosError::kPathNotFound, target));
+  }
   if (matches.size() > 1 && !into_directory && !base::HasWildcards(target)) {
     return streams_.PrintLine("Нельзя скопировать несколько файлов в один"_cp);
   }
   std::size_t copied = 0;
   for (const Match& match : matches) {
     const std::string copy =
-        into_directory ? base::JoinPath(files_.FullPath(target), ExactName(match.entry.linux_name))
+        into_directory ? base::JoinPath(files_.FullPath(target),
+                                        NameDerivedFrom(match.entry, match.entry.linux_name))
                        : TargetFor(match.entry, target);
     if (files_.SameFile(match.path, copy)) {
       return streams_.PrintLine("Нельзя скопировать файл в самого себя - "_cp + match.entry.name);

@@ -1,6 +1,7 @@
 #include "platform/machine/interpreter/interpreter.h"
 
 #include "base/code_page.h"
+#include "base/dos_path.h"
 #include "base/letters.h"
 #include "base/scoped_value.h"
 #include "platform/machine/interpreter/condition.h"
@@ -23,12 +24,12 @@ Interpreter::Interpreter(Files& files, StandardStreams& streams, InterpreterHost
       file_commands_(files, streams, [&host] { host.Breathe(); }) {}
 
 void Interpreter::RunLine(std::string_view line) {
-  abandoned_ = false;
+  host_.Breathe();
   Interpret(line);
 }
 
 void Interpreter::RunCommand(std::string_view name, std::string_view command_tail) {
-  abandoned_ = false;
+  host_.Breathe();
   Execute({name, command_tail}, {});
 }
 
@@ -49,10 +50,12 @@ void Interpreter::SetVariable(std::string_view name, std::string_view value) {
 }
 
 Interpreter::Builtin Interpreter::BuiltinNamed(std::string_view name) {
-  constexpr std::pair<std::string_view, Builtin> kBuiltins[] = {{"CLS", &Interpreter::Cls},
-                                                                {"ECHO", &Interpreter::Echo},
-                                                                {"GOTO", &Interpreter::Goto},
-                                                                {"SET", &Interpreter::Set}};
+  constexpr std::pair<std::string_view, Builtin> kBuiltins[] = {
+      {"CLS", &Interpreter::Cls},
+      {"ECHO", &Interpreter::Echo},
+      {"ECHO.", &Interpreter::EchoAsItStands},
+      {"GOTO", &Interpreter::Goto},
+      {"SET", &Interpreter::Set}};
   for (const auto& [builtin_name, builtin] : kBuiltins) {
     if (builtin_name == name) return builtin;
   }
@@ -67,7 +70,7 @@ void Interpreter::Interpret(std::string_view line) {
       ParseCommandLine(line.substr(0, kMaxCommandLength),
                        batch_ ? batch_->Arguments() : std::vector<std::string>(), environment_);
   if (line.size() > kMaxCommandLength || parsed.command.size() > kMaxCommandLength) {
-    return Abandon("Слишком длинная команда"_cp);
+    return Abandon("Сли+шком дли+нная кома+нда"_cp);
   }
   if (batch_ && echo_ && !quiet)
     streams_.PrintLine(files_.CurrentDirectory() + '>' + parsed.command);
@@ -101,11 +104,13 @@ void Interpreter::Execute(Command command, const Redirections& redirections) {
 // Tirvel learns of a mistyped command.
 void Interpreter::ExecuteFile(Command command, const Redirections& redirections, bool called) {
   const std::optional<std::string> path = FindRunnable(files_, command.name, environment_.Path());
-  if (!path) return streams_.PrintLine("Неверная команда или имя файла - "_cp + command.name);
+  if (!path)
+    return Refuse("Неве+рная кома+нда и+ли и+мя фа+йла - "_cp + command.name, redirections);
+  const std::string_view file_name = base::FileNameOf(*path);
 
   if (IsBatchFile(*path)) {
     Result<BatchFile> batch = BatchFile::Load(files_, *path, command.name, command.tail);
-    if (!batch) return streams_.PrintLine(FailureMessage(batch.Error(), *path));
+    if (!batch) return Refuse(FailureMessage(batch.Error(), file_name), redirections);
     // Without CALL a batch takes the place of the running one, unless it is redirected: then the
     // lines that follow are waiting for its output.
     if (batch_ && !called && !redirections.Any()) {
@@ -117,22 +122,25 @@ void Interpreter::ExecuteFile(Command command, const Redirections& redirections,
   }
 
   const std::optional<std::string> program = ProgramBehind(files_, *path);
-  if (!program) return streams_.PrintLine("Эту программу здесь запустить нельзя - "_cp + *path);
+  if (!program)
+    return Refuse("Э+ту програ+мму здесь запусти+ть нельзя+ - "_cp + file_name, redirections);
   Redirect(redirections, [&] {
     const std::optional<int> exit_code = host_.Launch(*program, command.tail);
-    if (!exit_code) streams_.PrintLine("Программа не установлена - "_cp + *program);
+    if (!exit_code) Refuse("Програ+мма не устано+влена - "_cp + *program);
     error_level_ = exit_code.value_or(error_level_);
   });
 }
 
 void Interpreter::Call(BatchFile batch) {
-  if (call_depth_ == kMaxCallDepth) return Abandon("Слишком много вложенных командных файлов"_cp);
+  if (call_depth_ == kMaxCallDepth)
+    return Abandon("Сли+шком мно+го вло+женных кома+ндных фа+йлов"_cp);
   const base::ScopedValue depth(call_depth_, call_depth_ + 1);
   const base::ScopedValue running(batch_, &batch);
   const base::ScopedValue echo(echo_, echo_);
   while (const std::optional<std::string> line = batch.NextCommand()) {
     host_.Breathe();
     Interpret(*line);
+    if (call_depth_ == 1) abandoned_ = false;
     if (abandoned_) break;
   }
 }
@@ -152,6 +160,7 @@ void Interpreter::Redirect(const Redirections& redirections, const std::function
   {
     const base::ScopedValue redirected(
         streams_, {input ? input.get() : streams_.input, output ? output.get() : streams_.output});
+    const base::ScopedValue caught(output_redirected_, output_redirected_ || output);
     action();
   }
   if (const DosError error = output ? output->Close() : DosError::kNone; Failed(error)) {
@@ -159,9 +168,15 @@ void Interpreter::Redirect(const Redirections& redirections, const std::function
   }
 }
 
+void Interpreter::Refuse(std::string_view message, const Redirections& redirections) {
+  if (!output_redirected_ && !redirections.output) return host_.Alert(message);
+  streams_.PrintLine(base::WithoutStress(message));
+}
+
 void Interpreter::Abandon(std::string_view message) {
-  streams_.PrintLine(message);
-  abandoned_ = true;
+  host_.Alert(message);
+  if (batch_) batch_->Stop();
+  abandoned_ = call_depth_ > 1;
 }
 
 void Interpreter::Cls(std::string_view) { host_.ClearScreen(); }
@@ -173,13 +188,15 @@ void Interpreter::Echo(std::string_view tail) {
   } else if (word.empty()) {
     streams_.PrintLine(echo_ ? "Режим ECHO включён"_cp : "Режим ECHO выключен"_cp);
   } else {
-    streams_.PrintLine(word == "." ? "" : tail);
+    streams_.PrintLine(tail);
   }
 }
 
+void Interpreter::EchoAsItStands(std::string_view tail) { streams_.PrintLine(tail); }
+
 void Interpreter::Goto(std::string_view tail) {
   if (!batch_ || batch_->GoTo(tail)) return;
-  streams_.PrintLine("Метка не найдена - "_cp + tail);
+  Refuse("Ме+тка не на+йдена - "_cp + tail);
   batch_->Stop();
 }
 

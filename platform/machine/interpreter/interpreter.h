@@ -24,6 +24,8 @@ class InterpreterHost {
   // Runs one of our programs, by the name of its executable; nothing when there is none.
   virtual std::optional<int> Launch(std::string_view program, std::string_view command_tail) = 0;
   virtual void ClearScreen() = 0;
+  // Shows and speaks a message with stress marks, wherever standard output leads.
+  virtual void Alert(std::string_view message) = 0;
   // Called between lines and between the blocks of a copy, so that keys and the window stay alive.
   // Throws MachineClosing when the batch must stop.
   virtual void Breathe() = 0;
@@ -53,11 +55,15 @@ class Interpreter {
   void ExecuteFile(Command command, const Redirections& redirections, bool called);
   void Call(BatchFile batch);
   void Redirect(const Redirections& redirections, const std::function<void()>& action);
-  // Says why, and ends every batch file that is running.
+  // Tells why a command is not run. It is spoken unless its output was to be caught for the user.
+  void Refuse(std::string_view message, const Redirections& redirections = {});
+  // Says why, and ends the batch file and those that called it. The outermost goes on, so that a
+  // runaway of the user's does not take the file manager's loop with it.
   void Abandon(std::string_view message);
 
   void Cls(std::string_view tail);
   void Echo(std::string_view tail);
+  void EchoAsItStands(std::string_view tail);
   void Goto(std::string_view tail);
   void Set(std::string_view tail);
 
@@ -71,6 +77,7 @@ class Interpreter {
   BatchFile* batch_ = nullptr;  // The innermost one that is running.
   int call_depth_ = 0;
   bool abandoned_ = false;
+  bool output_redirected_ = false;
   bool echo_ = true;
 };
 

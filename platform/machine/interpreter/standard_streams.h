@@ -12,8 +12,8 @@ namespace platform {
 
 struct StandardStreams {
   // A file that could not be written is reported once, when its redirection ends.
-  void Print(std::string_view text) { std::ignore = output->Write(text); }
-  void PrintLine(std::string_view line) { Print(std::string(line).append(base::kLineEnd)); }
+  void Print(std::string_view text) const { std::ignore = output->Write(text); }
+  void PrintLine(std::string_view line) const { Print(std::string(line).append(base::kLineEnd)); }
 
   base::ByteSource* input;
   base::ByteSink* output;

@@ -16,6 +16,7 @@ class ImpatientHost final : public platform::InterpreterHost {
     return tail.size() % 256;
   }
   void ClearScreen() override {}
+  void Alert(std::string_view) override {}
   void Breathe() override {
     if (++breaths_ > 300) throw platform::MachineClosing();
   }

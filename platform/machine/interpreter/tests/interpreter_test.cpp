@@ -31,7 +31,7 @@ class InterpreterTest : public MachineTest {
 TEST_F(InterpreterTest, RunsTheLanguage) {
   disk.Write("SUB.BAT", "echo sub %1\nshow 7");
   const std::pair<std::string, std::string> kCases[] = {
-      {"echo  два  слова\necho.\nrem echo no > x", " два  слова\n\n"},
+      {"echo  два  слова\necho.\necho.on\necho .\nrem echo no > x", " два  слова\n\non\n.\n"},
       {"echo on\n@echo a\necho b", "a\nD:\\>echo b\nb\n"},
       {"show a,b  c;d=e!\nSHOW.EXE\nc:\\talk\\show/x", "[a,b  c;d=e!]\n[]\n[/x]\n"},
       {"show 2\ncd \\\nif errorlevel 2 echo 2\nif errorlevel 3 echo 3\nif not errorlevel 3 echo "
@@ -53,10 +53,37 @@ TEST_F(InterpreterTest, RunsTheLanguage) {
       {"cd c:\\talk\ncd\ncd c:\nc:\ncd..\ncd\nq:\nd:",
        "D:\\\nC:\\TALK\nC:\\\nНет такого диска - Q:\n"},
       {"del c:\\test.bat\necho still", "still\n"},
-      {"call c:\\test\ncall c:\\test\necho no", "Слишком много вложенных командных файлов\n"},
-      {"set a=x\n:more\nset a=%a%%a%\ngoto more", "Слишком длинная команда\n"},
   };
   for (const auto& [lines, output] : kCases) EXPECT_EQ(Output(lines), output) << lines;
+}
+
+TEST_F(InterpreterTest, ARunawayBatchIsEndedAloudAndTheOutermostGoesOn) {
+  const std::pair<std::string, std::string> kCases[] = {
+      {"call wild\ncall wild\necho no", "слишком много вложенных"},
+      {"set a=x\n:more\nset a=%a%%a%\ngoto more", "слишком длинная команда"},
+  };
+  for (const auto& [lines, reason] : kCases) {
+    disk.Write("WILD.BAT", lines);
+    EXPECT_EQ(Output("call wild\necho on we go"), "on we go\n");
+    EXPECT_THAT(Heard(), Says(reason));
+  }
+}
+
+TEST_F(InterpreterTest, WhatCannotBeRunIsSaidUnlessItsOutputIsCaught) {
+  disk.Write("DOS.EXE", "MZ");
+  disk.WriteBytes("GONE.EXE", "talkdesk program Gone\n");
+  disk.Write("LOST.BAT", "goto nowhere");
+  const std::pair<std::string, std::string> kCases[] = {{"dos", "запустить нельзя"},
+                                                        {"gone", "не установлена"},
+                                                        {"nothing", "Неверная команда"},
+                                                        {"lost", "Метка не найдена"}};
+  for (const auto& [command, message] : kCases) {
+    Run(command);
+    EXPECT_THAT(Heard(), Says(message));
+    EXPECT_THAT(ScreenText(), HasSubstr(message));
+    Run(command + " > LIST");
+    EXPECT_THAT(Heard(), ::testing::IsEmpty());
+  }
 }
 
 TEST_F(InterpreterTest, SubstitutedTextIsOnlyText) {
@@ -105,6 +132,14 @@ TEST_F(InterpreterTest, FileCommandsKeepLinuxNamesAndSpareHiddenFiles) {
   EXPECT_EQ(disk.ReadBytes("C:\\OUT"), "1\r\n2");
 }
 
+TEST_F(InterpreterTest, CopyAndRenMeetANamesakeInAnotherCaseButKeepTwinsApart) {
+  WriteTree(disk.Root(),
+            {{"a.txt", "new"}, {"to/A.TXT", "old"}, {"to/a.bak", "kept"}, {"t", "1"}, {"T", "2"}});
+  EXPECT_THAT(Output("copy *.* to\nren to\\*.txt *.BAK"), HasSubstr("Такое имя уже есть"));
+  EXPECT_EQ(ReadTree(disk.Root() / "to"),
+            (LinuxTree{{"A.TXT", "new"}, {"a.bak", "kept"}, {"t", "1"}, {"T", "2"}}));
+}
+
 TEST_F(InterpreterTest, FileCommandsRefuseWhatWouldLoseData) {
   const LinuxTree tree = {{"a", "1"}, {"b", "2"}, {"dir/c", "3"}};
   WriteTree(disk.Root(), tree);
@@ -116,6 +151,7 @@ TEST_F(InterpreterTest, FileCommandsRefuseWhatWouldLoseData) {
       {"ren a b", "Такое имя уже есть"},
       {"copy a .", "в самого себя"},
       {"copy *.* b", "несколько файлов в один"},
+      {"copy a b\\", "Путь не найден"},
       {"copy none b", "Файл не найден"},
   };
   for (const auto& [line, message] : kCases) EXPECT_THAT(Output(line), HasSubstr(message)) << line;
