@@ -40,8 +40,16 @@ TEST_F(HostTest, ACrashIsShownAndSaidAndTheMachineGoesOn) {
 TEST_F(HostTest, ClosingUnwindsTheProgramButTheEndOfTheScriptDoesNot) {
   EXPECT_EQ(host.Run({"probe"}).status, 125);
   EXPECT_EQ(host.Read("KEPT.TXT"), "<missing>");
-  EXPECT_EQ(host.Run({"-c", "probe", "-c", "probe"}, {"close"}).status, 3);
+  EXPECT_EQ(host.Run({"-c", "probe", "-c", "DEL KEPT.TXT"}, {"close"}).status, 3);
   EXPECT_EQ(host.Read("KEPT.TXT"), "работа");
+}
+
+TEST_F(HostTest, TheScriptAndTheTranscriptMayBeTheStandardStreams) {
+  const HostRun run = host.RunFromShell(
+      "talkdesk",
+      {"--script", "/dev/stdin", "--transcript", "/dev/stdout", "-c", "probe 1", "probe", "2"},
+      "key Esc\nkey Enter");
+  EXPECT_EQ(run.output, "say 1,\nexit Probe 0\nsay 2,\nexit Probe 1\n");
 }
 
 TEST_F(HostTest, ArgumentsAreNotInterpretedButLinuxPathsBecomeDosPaths) {
@@ -77,6 +85,7 @@ TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndStatus2) {
       {host.Run({"--drive", "F=/no/such/folder"}), "/no/such/folder"},
       {host.Run({"--clock", "2001-02-30 10:00:00"}), "--clock"},
       {host.Run({"probe"}, {"key Esc", "key Hyper+X"}), "line 2"},
+      {host.Run({"--transcript", "/dev/full", "probe"}), "cannot write"},
       {host.RunFromShell("Probe", {}), "neither a display nor a terminal"},
   };
   for (const auto& [run, reason] : cases) {

@@ -74,6 +74,23 @@ TEST_F(LiveTerminalTest, AHangUpLetsTheProgramKeepItsWork) {
   EXPECT_EQ(host.Read("KEPT.TXT"), "работа");
 }
 
+TEST_F(LiveTerminalTest, SoDoesALogOutThatSignalsEveryProcessAtOnce) {
+  kill(-id, SIGTERM);
+  EXPECT_TRUE(Shows(kLeaveAlternateScreen));
+  EXPECT_EQ(Status(), 3);
+  EXPECT_EQ(host.Read("KEPT.TXT"), "работа");
+}
+
+TEST_F(LiveTerminalTest, ASecondHostIsRefusedBeforeItTouchesAnything) {
+  host.Write("log", "of the first");
+  const HostRun second = host.RunFromShell("talkdesk", {"--transcript", "log"});
+  EXPECT_EQ(second.status, 2);
+  EXPECT_TRUE(base::Contains(second.output, "already running")) << second.output;
+  EXPECT_EQ(host.Read("log"), "of the first");
+  close(std::exchange(terminal, -1));
+  EXPECT_EQ(Status(), 3);
+}
+
 TEST_F(LiveTerminalTest, AFatalSignalPutsTheTerminalBack) {
   kill(id, SIGUSR1);
   EXPECT_TRUE(Shows(kLeaveAlternateScreen));

@@ -2,9 +2,11 @@
 
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -41,12 +43,19 @@ void OnEndingSignals(void (*handler)(int)) {
 }
 
 // At log-out every process gets these signals at once. The program must not die of them, but be
-// told by the host in good order, so that it can keep the user's work.
+// told by the host in good order, so that it can keep the user's work. Without a host it learns of
+// the end from its link, and has the usual time.
 void PassToHost(int signal_number) {
   ucred host = {};
   socklen_t size = sizeof host;
-  if (getsockopt(kLinkDescriptor, SOL_SOCKET, SO_PEERCRED, &host, &size) == 0)
+  const int saved_errno = errno;
+  getsockopt(kLinkDescriptor, SOL_SOCKET, SO_PEERCRED, &host, &size);
+  if (host.pid == getppid()) {
     kill(host.pid, signal_number);
+  } else {
+    alarm(kClosingGrace.count());
+  }
+  errno = saved_errno;
 }
 
 DriveRoots TakeDrives(MessageReader& hello) {
@@ -83,6 +92,7 @@ int RunProgram(int argc, char** argv, ProgramMain main, Manner manner) {
                             kSharedStateDescriptor, 0);
   if (memory == MAP_FAILED) return kCannotStart;
   if (manner == Manner::kInteractive) OnEndingSignals(PassToHost);
+  prctl(PR_SET_PDEATHSIG, SIGTERM);  // No program works on unseen when its host has been killed.
 
   HostLink host;
   int code = 0;

@@ -14,15 +14,18 @@ Host::Host(const Options& options)
     : options_(options),
       drives_(ChooseDrives(options.drives)),
       files_(drives_, State().directories),
-      transcript_([this](const std::string& line) { transcript_file_ << line << std::endl; }) {
-  if (!FillSystemFolder(ShippedFilesFolder(), SystemFolder())) {
-    std::cerr << "talkdesk: not all files could be put into " << SystemFolder().string() << '\n';
+      transcript_([this](const std::string& line) { *transcript_stream_ << line << std::endl; }) {
+  if (const fs::path& folder = drives_.at('C'); !FillSystemFolder(ShippedFilesFolder(), folder)) {
+    std::cerr << "talkdesk: not all files could be put into " << folder.string() << '\n';
   }
   EnterFirstDirectory();
   for (const std::string& word : options.command) command_.push_back(DosWord(word));
-  if (options.transcript) {
-    transcript_file_.open(*options.transcript);
-    if (!transcript_file_) throw StartError("cannot write " + options.transcript->string());
+  if (options.transcript) OpenTranscript(*options.transcript);
+}
+
+void Host::CheckTranscript() const {
+  if (options_.transcript && !*transcript_stream_) {
+    throw StartError("cannot write " + options_.transcript->string());
   }
 }
 
@@ -37,6 +40,16 @@ int Host::Run(World& world, const AwaitCall& await_call, std::optional<StandardS
   return machine->Operate([this](Interpreter& interpreter) { RunCommands(interpreter); });
 }
 
+void Host::OpenTranscript(const fs::path& path) {
+  // Opening these anew would empty a log that they lead to, and fails on a socket.
+  if (path == "/dev/stdout" || path == "/dev/stderr") {
+    transcript_stream_ = path == "/dev/stdout" ? &std::cout : &std::cerr;
+  } else {
+    transcript_file_.open(path);
+  }
+  CheckTranscript();
+}
+
 void Host::EnterFirstDirectory() {
   if (options_.directory) {
     if (!Failed(files_.ChangeDirectory(base::FromUtf8(*options_.directory)))) return;
@@ -44,10 +57,10 @@ void Host::EnterFirstDirectory() {
   }
   std::error_code ignored;
   const std::optional<std::string> here = files_.DosPathOf(fs::current_path(ignored));
-  const bool entered = here && !Failed(files_.ChangeDirectory(*here));
   // With drives of the user's own choosing, the present folder may well lie on none of them.
-  if (!entered && options_.drives.empty()) {
-    throw StartError("the present folder lies too deep for a DOS path; use --drive or --cd");
+  if (!here && !options_.drives.empty()) return;
+  if (!here || Failed(files_.ChangeDirectory(*here))) {
+    throw StartError("the present folder is gone, or too deep for a DOS path; use --drive or --cd");
   }
 }
 
@@ -63,7 +76,7 @@ std::string Host::DosWord(const std::string& linux_word) const {
 
 void Host::RunCommands(Interpreter& interpreter) const {
   for (const std::string& line : options_.command_lines) interpreter.RunLine(base::FromUtf8(line));
-  if (!options_.command_lines.empty()) return;
+  if (command_.empty() && !options_.command_lines.empty()) return;
   if (command_.empty()) return interpreter.RunCommand(std::string(kProgramDir) + "START.BAT", "");
 
   std::string tail;

@@ -21,11 +21,14 @@ class Host {
   // Builds the machine in `world`, runs the commands on it and gives the exit status.
   int Run(World& world, const AwaitCall& await_call, std::optional<StandardStreams> streams = {});
 
+  // Throws StartError unless all of the transcript has been written.
+  void CheckTranscript() const;
+
   SharedState& State() { return memory_.State(); }
   Transcript& Record() { return transcript_; }
-  const std::filesystem::path& SystemFolder() const { return drives_.at('C'); }
 
  private:
+  void OpenTranscript(const std::filesystem::path& path);
   void EnterFirstDirectory();
   std::string DosWord(const std::string& linux_word) const;
   void RunCommands(Interpreter& interpreter) const;
@@ -36,6 +39,7 @@ class Host {
   DosFiles files_;
   std::vector<std::string> command_;
   std::ofstream transcript_file_;
+  std::ostream* transcript_stream_ = &transcript_file_;
   Transcript transcript_;
 };
 

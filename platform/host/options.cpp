@@ -71,9 +71,6 @@ Options ParseOptions(std::span<const std::string> arguments) {
     option.apply(options, option.takes_value ? *next++ : "");
   }
   options.command.assign(next, arguments.end());
-  if (!options.command.empty() && !options.command_lines.empty()) {
-    throw StartError("give either -c lines or a command, not both");
-  }
   return options;
 }
 
@@ -81,10 +78,10 @@ std::string_view HelpText() {
   return R"(Usage: talkdesk [OPTION]... [COMMAND [ARGUMENT]...]
 
 A talking working environment for blind and partly sighted people who read
-Russian or Ukrainian. Runs the -c lines in turn, or COMMAND, or else
-C:\TALK\START.BAT (the file manager), and exits with the last ERRORLEVEL.
-An ARGUMENT that names an existing Linux file by a path with "/" is handed on
-as its DOS path.
+Russian or Ukrainian. Runs the -c lines in turn and then COMMAND or, given
+neither, C:\TALK\START.BAT (the file manager), and exits with the last
+ERRORLEVEL. An ARGUMENT that names an existing Linux file by a path with "/" is
+handed on as its DOS path.
 
   --window           use a window (the default when there is a display)
   --terminal         use this terminal (the default otherwise)
@@ -125,7 +122,7 @@ A transcript has the lines: say TEXT, tone HERTZ MS, tempo N, voice N, row TEXT
 and exit NAME CODE.
 
 Exit status 2: talkdesk could not start. 125: a program was waiting for input and
-the script was used up.
+the script was used up. 255: the last program failed.
 )";
 }
 

@@ -6,17 +6,16 @@
 #include <iostream>
 
 #include "platform/host/audio/open_loudspeaker.h"
+#include "platform/host/computer.h"
 #include "platform/host/ending_signals.h"
 #include "platform/host/host.h"
 #include "platform/host/live_world.h"
 #include "platform/host/terminal/terminal_front_end.h"
 #include "platform/host/window/window_front_end.h"
+#include "platform/machine/shared/link.h"
 
 namespace platform {
 namespace {
-
-// How long a program may go on computing after the machine was asked to close.
-constexpr std::chrono::seconds kClosingGrace{10};
 
 // Two machines on one system folder would run each other's batch files.
 class SystemFolderLock {
@@ -67,6 +66,7 @@ int RunBesideFrontEnd(Host& host, FrontEnd& front_end, Loudspeaker& loudspeaker)
     front_end.Stop();
   });
   front_end.Run([&](const InputEvent& event) { world.Post(event); });
+  world.Post(CloseRequest{});  // Should the display have failed, nobody can reach the machine.
   return status.get();
 }
 
@@ -83,8 +83,9 @@ void PrintLastScreen(const Frame& frame) {
 }  // namespace
 
 int RunLive(const Options& options) {
+  // First of all, so that a host that is refused has not emptied the other's transcript.
+  const SystemFolderLock lock(ChooseDrives(options.drives).at('C'));
   Host host(options);
-  const SystemFolderLock lock(host.SystemFolder());
   BlockEndingSignals();
   const OpenedLoudspeaker sound = OpenLoudspeaker();
   if (!sound.complaint.empty()) std::cerr << sound.complaint << '\n';
@@ -92,6 +93,7 @@ int RunLive(const Options& options) {
   host.State().time.StartReal(options.clock);
   const int status = RunBesideFrontEnd(host, *OpenFrontEnd(options.front_end), *sound.loudspeaker);
   PrintLastScreen(host.State().frame);
+  host.CheckTranscript();
   return status;
 }
 

@@ -12,7 +12,10 @@ namespace platform {
 namespace {
 
 std::vector<ScriptStep> ReadScript(const std::filesystem::path& path) {
-  std::ifstream file(path);
+  // Opening standard input anew fails on a socket, and on the pipe of another user.
+  std::ifstream named_file;
+  if (path != "/dev/stdin") named_file.open(path);
+  std::istream& file = path == "/dev/stdin" ? std::cin : named_file;
   std::vector<ScriptStep> script;
   int number = 1;
   for (std::string line; std::getline(file, line); ++number) {
@@ -51,6 +54,7 @@ int RunUnattended(const Options& options, std::optional<std::vector<ScriptStep>>
   const int status = host.Run(
       world, [](int, Timeline&) { return true; }, streams);
   world.LookAtTheEnd();
+  host.CheckTranscript();
   return status;
 }
 

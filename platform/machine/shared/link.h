@@ -18,6 +18,9 @@ inline constexpr std::string_view kLinkedArgument = "--linked-to-talkdesk";
 inline constexpr int kLinkDescriptor = 3;
 inline constexpr int kSharedStateDescriptor = 4;
 
+// How long a program may go on computing after the machine was asked to close, or has gone.
+inline constexpr std::chrono::seconds kClosingGrace{10};
+
 // The first field of a program's message.
 enum class Call {
   // The program goes on at once after these.
