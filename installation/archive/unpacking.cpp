@@ -99,10 +99,12 @@ class Unpacker {
     if (const Result<Item> old = ItemAt(files_, path)) {
       if (old->IsTree() || files_.SameFile(path, order_.archive)) return DosError::kAccessDenied;
       if (!dialogue_.MayReplace(base::DirectoryOf(path), old->entry.name)) return DosError::kNone;
-      const DosError error = old->entry.is_link ? files_.Delete(path) : DosError::kNone;
+      // A file would be written through the link, and so perhaps outside.
+      const bool link_in_the_way = old->entry.is_link && entry.kind == Kind::kFile;
+      const DosError error = link_in_the_way ? files_.Delete(path) : DosError::kNone;
       if (Failed(error)) return error;
     }
-    if (entry.kind == Kind::kLink) return PutLink(files_, path, entry.link_text);
+    if (entry.kind == Kind::kLink) return files_.MakeLink(path, entry.link_text);
     const platform::OpenFile file = files_.ReplaceStamped(path, entry.stamp);
     if (!file) return file.Error();
     const DosError error = CopyBytes(reader_, **file, dialogue_.Pulse());

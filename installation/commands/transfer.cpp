@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "base/code_page.h"
 #include "base/dos_path.h"
@@ -14,16 +15,12 @@ namespace {
 constexpr int kGoOn = 0;
 constexpr int kAbandon = 2;
 
-bool ShowsAsItself(const platform::DirEntry& entry) {
-  return base::EqualIgnoringCase(base::FromUtf8(entry.linux_name), entry.name);
-}
-
 // A directory that things are put into.
 class Destination {
  public:
   Destination(platform::Files& files, std::string path) : files_(files), path_(std::move(path)) {
     for (Item& item : ItemsIn(files_, path_).ValueOr({})) {
-      if (ShowsAsItself(item.entry)) by_name_.emplace(item.entry.name, item);
+      if (item.entry.ShowsAsItself()) by_name_.emplace(item.entry.name, item);
     }
   }
 
@@ -71,7 +68,10 @@ class Transfer {
         (moves_ && files_.Encloses(target, source->path))) {
       RefuseOntoItself(*source);
     }
-    Finish(*source, CopyContents(*source, target));
+    if (moves_ && !Vacate(files_, dialogue_, *source)) throw Abandoned();
+    const bool copied = CopyContents(*source, target);
+    if (!source->IsTree()) copied_inside_.clear();  // Of a link only the link goes.
+    Finish(*source, copied);
   }
 
  private:
@@ -122,10 +122,13 @@ class Transfer {
     Finish(item, Copy(item, destination, /*tests_room=*/true));
   }
 
+  // A move removes only what it has copied: a long one leaves others time to add to its source.
   void Finish(const Item& source, bool copied) {
+    std::vector<Item> items = std::exchange(copied_inside_, {});
     if (!moves_) return;
     if (copied) {
-      if (!RemoveItem(files_, dialogue_, source)) throw Abandoned();
+      items.push_back(source);
+      if (!RemoveListed(files_, dialogue_, items)) throw Abandoned();
     } else if (source.IsTree()) {
       dialogue_.Tell("Перенесено+ не всё, исхо+дный катало+г оста+влен."_cp);
     }
@@ -167,13 +170,16 @@ class Transfer {
     if (!children) return false;
     const Destination destination(files_, target);
     bool copied = true;
-    for (const Item& child : *children) copied &= Copy(child, destination);
+    for (const Item& child : *children) {
+      copied &= Copy(child, destination);
+      if (moves_) copied_inside_.push_back(child);
+    }
     return copied;
   }
 
   DosError CopyLink(const Item& link, const std::string& target) {
     const Result<std::string> text = files_.ReadLink(link.path);
-    return text ? PutLink(files_, target, *text) : text.Error();
+    return text ? files_.MakeLink(target, *text) : text.Error();
   }
 
   bool Fits(const Item& file, const std::string& target) {
@@ -186,6 +192,7 @@ class Transfer {
   platform::Files& files_;
   platform::Process& process_;
   Dialogue& dialogue_;
+  std::vector<Item> copied_inside_;  // Of the tree that is being moved.
 };
 
 }  // namespace

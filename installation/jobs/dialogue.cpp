@@ -18,13 +18,15 @@ constexpr std::size_t kMaxQuestionLength = 158;
 
 Dialogue::Dialogue(const platform::Services& services)
     : engine_(services.speech, services.keyboard, services.sound, services.clock),
+      keyboard_(services.keyboard),
       process_(services.process),
       files_(services.files),
       clock_(services.clock),
       last_heard_(clock_.Now()) {}
 
 void Dialogue::Tell(std::string_view text) {
-  process_.PrintLine(base::ReplaceAll(text, "+", ""));
+  process_.PrintLine(base::WithoutStress(text));
+  keyboard_.FlushKeys();
   engine_.SayMessage(text);
   last_heard_ = clock_.Now();
 }
@@ -54,6 +56,7 @@ platform::BetweenBlocks Dialogue::Pulse() {
 bool Dialogue::Ask(std::string_view question) {
   constexpr int kYes = 0;
   constexpr int kNo = 1;
+  keyboard_.FlushKeys();
   const std::optional<int> answer =
       process_.Run(base::JoinPath(platform::kProgramDir, "DULMAR0.EXE"), question);
   last_heard_ = clock_.Now();

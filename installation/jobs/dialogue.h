@@ -1,5 +1,6 @@
 // How the programs that work on files talk to the user. They run between two starts of the file
-// manager, which paints over the screen at once, so whatever matters is spoken.
+// manager, which paints over the screen at once, so whatever matters is spoken. Keys pressed astray
+// during a long job are dropped first, or they would cut it short.
 #pragma once
 
 #include <string_view>
@@ -37,6 +38,7 @@ class Dialogue {
   bool Ask(std::string_view question);
 
   speech::Engine engine_;
+  platform::Keyboard& keyboard_;
   platform::Process& process_;
   platform::Files& files_;
   platform::Clock& clock_;

@@ -28,13 +28,19 @@ class Remover {
   Remover(Files& files, Dialogue& dialogue) : files_(files), dialogue_(dialogue) {}
 
   bool Remove(const Item& item) {
-    dialogue_.Pulse()();
-    if (!item.IsTree()) return Check(files_.DeleteEvenReadOnly(item.path), item);
+    if (!item.IsTree()) return RemoveOne(item);
     const Result<std::vector<Item>> children = ItemsIn(files_, item.path);
     if (!Check(children.Error(), item)) return false;
     bool emptied = true;
     for (const Item& child : *children) emptied &= Remove(child);
-    return emptied && Check(files_.RemoveDirectory(item.path), item);
+    return emptied && RemoveOne(item);
+  }
+
+  bool RemoveOne(const Item& item) {
+    dialogue_.Pulse()();
+    return Check(
+        item.IsTree() ? files_.RemoveDirectory(item.path) : files_.DeleteEvenReadOnly(item.path),
+        item);
   }
 
  private:
@@ -94,12 +100,6 @@ Item FileBehind(Files& files, Item item) {
   return item;
 }
 
-DosError PutLink(Files& files, std::string_view path, std::string_view link_text) {
-  const DosError error = files.Delete(path);
-  if (Failed(error) && error != DosError::kFileNotFound) return error;
-  return files.MakeLink(path, link_text);
-}
-
 bool Vacate(Files& files, Dialogue& dialogue, const Item& item) {
   if (!item.IsTree()) return true;
   const std::string drives = files.Drives();
@@ -126,6 +126,13 @@ bool Vacate(Files& files, Dialogue& dialogue, const Item& item) {
 
 bool RemoveItem(Files& files, Dialogue& dialogue, const Item& item) {
   return Vacate(files, dialogue, item) && Remover(files, dialogue).Remove(item);
+}
+
+bool RemoveListed(Files& files, Dialogue& dialogue, const std::vector<Item>& items) {
+  Remover remover(files, dialogue);
+  bool removed = true;
+  for (const Item& item : items) removed &= remover.RemoveOne(item);
+  return removed;
 }
 
 }  // namespace installation

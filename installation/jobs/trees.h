@@ -33,13 +33,13 @@ Result<std::vector<Item>> ItemsIn(platform::Files& files, std::string_view direc
 // One who marks a link to a file wants a copy of the file, not of the link.
 Item FileBehind(platform::Files& files, Item item);
 
-// Makes a symbolic link, in the place of a file or link that is there.
-DosError PutLink(platform::Files& files, std::string_view path, std::string_view link_text);
-
 // Readies an item for being renamed or removed, by taking every drive's current directory out of
 // it. False, and the user is told, when a drive's own folder lies in it.
 bool Vacate(platform::Files& files, Dialogue& dialogue, const Item& item);
 // Removes all it can, read-only files too, and tells the user of the first thing that it cannot.
 bool RemoveItem(platform::Files& files, Dialogue& dialogue, const Item& item);
+// The same for these very items, where a directory follows what was in it. Whatever has come into
+// one since they were listed stays, and so does the directory.
+bool RemoveListed(platform::Files& files, Dialogue& dialogue, const std::vector<Item>& items);
 
 }  // namespace installation

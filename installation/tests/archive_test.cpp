@@ -148,6 +148,8 @@ TEST_F(ArchiveTest, AsksBeforeReplacingAFile) {
   Given({{"a", "mine"}, {"b", "mine"}, {"arc", ZipOf({{"a", "theirs"}, {"b", "theirs"}})}});
   EXPECT_EQ(Jx("X ARC *.*", {"key Esc", "key Enter"}), 0);
   EXPECT_EQ(disk.ReadBytes("A") + ' ' + disk.ReadBytes("B"), "mine theirs");
+  Jx("X ARC *.*", {"close"});
+  EXPECT_EQ(disk.ReadBytes("A"), "mine") << "closing the window is no yes";
 }
 
 TEST(ArchiveOrdeal, NoFailureWhileMovingIntoVolumesLosesAFileOrGoesUnheard) {

@@ -83,6 +83,35 @@ TEST_F(TransferTest, WithoutRoomTheUserMayMakeSomeAndTryAgain) {
   EXPECT_EQ(disk.ReadBytes("A"), "content");
 }
 
+TEST_F(TransferTest, WhatComesIntoATreeWhileItIsMovedIsNotDeleted) {
+  Given({{"from/in/a", "new"}, {"to/in/a", "old"}});
+  const auto answer_late = [&] {
+    Given({{"from/in/late", "1"}});
+    return "key Enter";
+  };
+  EXPECT_EQ(Run("MOVEDir.bat D:\\FROM D:\\TO", answer_late), 2);
+  EXPECT_THAT(Heard(), Says("не удалось удалить"));
+  EXPECT_EQ(Tree(), (LinuxTree{{"from/in/late", "1"}, {"to/in/a", "new"}}));
+}
+
+TEST_F(TransferTest, MovingALinkToADirectoryLeavesThatDirectoryAlone) {
+  Given({{"doc/a", "1"}, {"way", "-> doc"}, {"to", "/"}});
+  EXPECT_EQ(Run("MOVEDir.bat D:\\WAY D:\\TO"), 0);
+  EXPECT_EQ(Tree(), (LinuxTree{{"doc/a", "1"}, {"to/a", "1"}}));
+}
+
+TEST_F(TransferTest, AStrayKeyDoesNotCutAFailureShort) {
+  Given({{"from/a", "1"}});
+  disk.FailWrites();
+  Install("Stray", [](const platform::Services& services) {
+    services.keyboard.WaitForInput();
+    services.clock.Sleep(std::chrono::seconds(1));
+    return services.process.Run("TRANSFER", "COPY FILE D:\\FROM\\A D:\\").value();
+  });
+  EXPECT_EQ(Run("stray", {"key Space", "key Alt+X"}), 2);
+  EXPECT_THAT(Heard(), Says("нет места на диске"));
+}
+
 // The target is there already, so the move has to copy and delete.
 TEST(TransferOrdeal, NoFailureLosesAFileOrGoesUnheard) {
   platform::testing::FailEachFileOperation({
@@ -92,7 +121,8 @@ TEST(TransferOrdeal, NoFailureLosesAFileOrGoesUnheard) {
             WriteTree(machine.Disk().Root(), {{"from/a", "new a"},
                                               {"from/in/b", "new b"},
                                               {"from/l", "-> a"},
-                                              {"to/a", "old a"}});
+                                              {"to/a", "old a"},
+                                              {"to/l", "old l"}});
           },
       .act =
           [](TestMachine& machine) {
@@ -106,6 +136,7 @@ TEST(TransferOrdeal, NoFailureLosesAFileOrGoesUnheard) {
             LinuxTree tree = ReadTree(machine.Disk().Root());
             const bool all_moved = !machine.Disk().Exists("FROM");
             EXPECT_THAT(tree["to/a"], ::testing::AnyOf("old a", "new a"));
+            EXPECT_THAT(tree["to/l"], ::testing::AnyOf("old l", "-> a"));
             for (const auto& [path, content] :
                  LinuxTree{{"a", "new a"}, {"in/b", "new b"}, {"l", "-> a"}}) {
               EXPECT_TRUE(tree["from/" + path] == content || tree["to/" + path] == content) << path;

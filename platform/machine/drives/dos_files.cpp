@@ -38,6 +38,10 @@ Result<Folder> ReadForListing(const fs::path& path) {
   return folder;
 }
 
+bool IsDeletable(const DirEntry& entry) {
+  return entry.is_link || !(entry.attributes & (DirEntry::kReadOnly | DirEntry::kDirectory));
+}
+
 }  // namespace
 
 DosFiles::DosFiles(DriveRoots roots, CurrentDirectories& current)
@@ -76,9 +80,7 @@ DosError DosFiles::Delete(std::string_view path) {
   if (!place) return place.Error();
   const std::optional<DirEntry> entry = Describe(place->linux_path);
   if (!entry) return DosError::kFileNotFound;
-  if (!entry->is_link && entry->attributes & (DirEntry::kReadOnly | DirEntry::kDirectory)) {
-    return DosError::kAccessDenied;
-  }
+  if (!IsDeletable(*entry)) return DosError::kAccessDenied;
   return Outcome(unlink(place->linux_path.c_str()));
 }
 
@@ -204,7 +206,9 @@ Result<std::string> DosFiles::ReadLink(std::string_view path) {
 DosError DosFiles::MakeLink(std::string_view path, std::string_view link_text) {
   const Result<Place> place = Locate(path);
   if (!place) return place.Error();
-  return Outcome(symlink(std::string(link_text).c_str(), place->linux_path.c_str()));
+  const std::optional<DirEntry> old = Describe(place->linux_path);
+  if (!old) return Outcome(symlink(std::string(link_text).c_str(), place->linux_path.c_str()));
+  return IsDeletable(*old) ? ReplaceByLink(place->linux_path, link_text) : DosError::kAccessDenied;
 }
 
 bool DosFiles::Encloses(std::string_view directory, std::string_view path) {

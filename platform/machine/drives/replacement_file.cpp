@@ -105,6 +105,14 @@ OpenFile OpenReplacement(const fs::path& path, const fs::path& backup,
   return std::make_unique<ReplacementFile>(std::move(descriptor), temporary, target, backup, stamp);
 }
 
+DosError ReplaceByLink(const fs::path& path, std::string_view link_text) {
+  const fs::path temporary = TemporaryNameBeside(path);
+  if (symlink(std::string(link_text).c_str(), temporary.c_str()) != 0) return LastError();
+  const DosError error = Outcome(rename(temporary.c_str(), path.c_str()));
+  if (Failed(error)) unlink(temporary.c_str());
+  return error;
+}
+
 fs::path TemporaryNameBeside(const fs::path& path) {
   const std::string stem = ".talkdesk-" + std::to_string(gettid()) + '-';
   for (int number = 0;; ++number) {

@@ -13,6 +13,8 @@ OpenFile OpenReplacement(const std::filesystem::path& path,
                          const std::filesystem::path& backup = {},
                          const std::optional<FileStamp>& stamp = std::nullopt);
 
+DosError ReplaceByLink(const std::filesystem::path& path, std::string_view link_text);
+
 // A hidden name that nothing has, in the same directory and so on the same file system.
 std::filesystem::path TemporaryNameBeside(const std::filesystem::path& path);
 
