@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "base/text.h"
@@ -89,6 +91,20 @@ TEST_F(LiveTerminalTest, ASecondHostIsRefusedBeforeItTouchesAnything) {
   EXPECT_EQ(host.Read("log"), "of the first");
   close(std::exchange(terminal, -1));
   EXPECT_EQ(Status(), 3);
+}
+
+TEST_F(LiveTerminalTest, AProgramKilledWhileItWaitsIsReportedWithoutAKey) {
+  // The screen is drawn when a program waits, so once this shows the program does.
+  ASSERT_EQ(write(terminal, "?", 1), 1);
+  ASSERT_TRUE(Shows("Жду"));
+  for (const auto& thread :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(id) + "/task")) {
+    std::ifstream children(thread.path() / "children");
+    for (pid_t child = 0; children >> child;) kill(child, SIGKILL);
+  }
+  EXPECT_TRUE(Shows("ошибкой"));
+  EXPECT_TRUE(Shows(kLeaveAlternateScreen));
+  EXPECT_EQ(Status(), 255);
 }
 
 TEST_F(LiveTerminalTest, AFatalSignalPutsTheTerminalBack) {

@@ -30,6 +30,10 @@ int Ask(const Services& machine) {
     if (key == Key::kEnter) return 1;
     if (key == Key::kEsc) return 0;
     if (key == CharacterKey('!')) std::raise(SIGKILL);
+    if (key == CharacterKey('?')) {
+      machine.screen.PutText({1, kScreenRows}, "Жду"_cp, kPlainAttribute);
+      continue;
+    }
     if (key == CharacterKey('#')) KillResident();
     machine.sound.Play({.hertz = 700, .duration = 100ms});
   }

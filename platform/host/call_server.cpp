@@ -25,8 +25,7 @@ void CallServer::CarryOut(Call call, MessageReader& in, Message& out) {
     case Call::kHello: return Greet(out);
     case Call::kStayResident: stays_resident_ = true; [[fallthrough]];
     case Call::kExit: exit_code_ = in.Take<int>(); return;
-    case Call::kWaitForInput:
-      return out.Add(services_.keyboard.WaitForInput(in.Take<std::optional<Instant>>()));
+    case Call::kWaitForInput: return out.Add(WaitForInput(in.Take<std::optional<Instant>>()));
     case Call::kSleep: return services_.clock.Sleep(in.Take<Duration>());
 
     case Call::kSpeak: speech.Speak(in.Take<std::string>()); return out.Add(speech.StopKey());
@@ -65,6 +64,17 @@ void CallServer::CarryOut(Call call, MessageReader& in, Message& out) {
     case Call::kResidentAnswer:
     case Call::kResidentWait:
     case Call::kLeave: return;  // Only a resident makes these, and RemoteResident serves it.
+  }
+}
+
+// A program that is killed while it waits must not leave the user in silence until the next key.
+bool CallServer::WaitForInput(std::optional<Instant> deadline) {
+  constexpr Duration kLookPeriod{250};
+  for (;;) {
+    const Instant next_look = services_.clock.Now() + kLookPeriod;
+    if (deadline && *deadline <= next_look) return services_.keyboard.WaitForInput(deadline);
+    if (services_.keyboard.WaitForInput(next_look)) return true;
+    if (program_.HasHungUp()) return false;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/host/child_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -68,6 +69,11 @@ ChildProcess::~ChildProcess() { Kill(); }
 void ChildProcess::Kill() {
   if (id_ != 0) kill(id_, SIGKILL);
   Join();
+}
+
+bool ChildProcess::HasHungUp() const {
+  pollfd link = {.fd = Link()};
+  return poll(&link, 1, 0) > 0;
 }
 
 bool ChildProcess::Join() {

@@ -18,6 +18,7 @@ class ChildProcess {
   ~ChildProcess();
 
   int Link() const { return link_.Get(); }
+  bool HasHungUp() const;
   // Waits for the process to end, and tells whether it ended in good order.
   bool Join();
   void Kill();

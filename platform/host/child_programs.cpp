@@ -18,7 +18,7 @@ bool ChildPrograms::Has(std::string_view program) const {
 
 std::optional<int> ChildPrograms::Run(std::string_view program, const Services& services) {
   auto child = std::make_unique<ChildProcess>(folder_ / program, shared_state_descriptor_);
-  CallServer server(services, drives_);
+  CallServer server(services, drives_, *child);
   while (!server.ExitCode()) {
     std::optional<std::string> request;
     if (await_call_(child->Link())) request = ReceiveMessage(child->Link());
