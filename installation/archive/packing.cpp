@@ -29,7 +29,9 @@ class Packer {
       dialogue_.Tell("В архи+в ничего+ не занесено+."_cp);
       return false;
     }
-    if (!Check("записа+ть архи+в"_cp, WriteArchive(selection.Members())) || !Cut()) return false;
+    const std::vector<Member> members = WithoutRefused(selection.Members());
+    if (members.empty()) return false;
+    if (!Check("записа+ть архи+в"_cp, WriteArchive(members)) || !Cut()) return false;
     const bool all_packed = selection.Complete() && packed_.size() == selection.Members().size();
     return (!order_.moves || DeleteSources()) && all_packed;
   }
@@ -47,11 +49,29 @@ class Packer {
     }
     const Result<platform::DirEntry> whole = files_.Find(archive_);
     if (!whole && order_.volume_size) old_volumes_ = VolumesOf(files_, archive_);
-    const Parts parts = whole ? Parts{{archive_, whole->size}} : old_volumes_;
-    if (parts.empty() || old_.emplace(files_, parts).Sound()) return true;
-    dialogue_.Tell("Файл "_cp + base::FileNameOf(parts[0].path) +
+    old_parts_ = whole ? Parts{{archive_, whole->size}} : old_volumes_;
+    if (old_parts_.empty() || old_.emplace(files_, old_parts_).Sound()) return true;
+    dialogue_.Tell("Файл "_cp + base::FileNameOf(old_parts_[0].path) +
                    " не чита+ется как архи+в. В него+ ничего+ не занесено+."_cp);
     return false;
+  }
+
+  // The directories of one move go in after its files. A file from elsewhere may have got the same
+  // stored path by then, and its source is gone, so it is not replaced unasked.
+  std::vector<Member> WithoutRefused(std::vector<Member> members) {
+    if (!order_.moves || !order_.recursive || !old_) return members;
+    std::set<std::string> taken;
+    ZipReader old(files_, old_parts_);
+    while (const std::optional<ZipEntry> entry = old.Next()) {
+      if (entry->kind != ZipEntry::Kind::kDirectory) taken.insert(entry->path);
+    }
+    if (!Check("прочита+ть архи+в"_cp, old.Sound() ? DosError::kNone : DosError::kReadFault))
+      return {};
+    std::erase_if(members, [&](const Member& member) {
+      return taken.contains(member.stored_path) &&
+             !dialogue_.MayReplaceInArchive(member.item.entry.name);
+    });
+    return members;
   }
 
   DosError WriteArchive(const std::vector<Member>& members) {
@@ -132,6 +152,7 @@ class Packer {
   Dialogue& dialogue_;
   std::string archive_;
   Parts old_volumes_;
+  Parts old_parts_;  // The old archive, whole or in volumes.
   std::optional<ZipReader> old_;
   std::vector<Member> packed_;
 };

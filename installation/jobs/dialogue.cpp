@@ -9,7 +9,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr platform::Duration kLongestSilence = 2s;
+constexpr platform::Duration kTickPeriod = 2s;
 constexpr platform::Tone kTick = {.hertz = 1200, .duration = 15ms};
 // Dulmar0 drops the rest of a longer command line.
 constexpr std::size_t kMaxQuestionLength = 158;
@@ -43,11 +43,16 @@ bool Dialogue::MayReplace(std::string_view directory, std::string_view name) {
   return Ask(will_ask ? by_switch : "Заменить файл "_cp + name + '?');
 }
 
+bool Dialogue::MayReplaceInArchive(std::string_view name) {
+  return Ask("Заменить в архиве файл "_cp + name + '?');
+}
+
 bool Dialogue::WantsRetry() { return Ask("Повторить попытку?"_cp); }
 
 platform::BetweenBlocks Dialogue::Pulse() {
   return [this] {
-    if (clock_.Now() - last_heard_ < kLongestSilence) return;
+    // By the beat of the machine's clock, since a job of many small files is many short runs.
+    if (clock_.Now() / kTickPeriod == last_heard_ / kTickPeriod) return;
     engine_.PlayTone(kTick);
     last_heard_ = clock_.Now();
   };

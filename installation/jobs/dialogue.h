@@ -27,8 +27,9 @@ class Dialogue {
   // "Не удалось скопировать A.TXT. Нет доступа."
   void TellFailure(std::string_view verb, std::string_view name, DosError error);
 
-  // Both throw Abandoned for Alt+X, and when the question cannot be asked.
+  // These throw Abandoned for Alt+X, and when the question cannot be asked.
   bool MayReplace(std::string_view directory, std::string_view name);
+  bool MayReplaceInArchive(std::string_view name);
   bool WantsRetry();
 
   // A job that lasts ticks now and then, so that it is not taken for a dead machine.

@@ -71,6 +71,17 @@ TEST_F(ArchiveTest, UnzipReadsWhatWeWriteAndWeReadWhatZipWrites) {
   EXPECT_EQ(Extracted("E D:\\OURS.ZIP A?1"), (LinuxTree{{"a%1", "3"}}));
 }
 
+TEST_F(ArchiveTest, AMovedDirectoryAsksBeforeItReplacesAFileMovedFromElsewhere) {
+  disk.Write("C:\\X\\A", "from C");
+  Given({{"X/A", "from D"}, {"X/B", "other"}});
+  EXPECT_EQ(Jx("M D:\\ALL.ZIP C:\\X\\A"), 0);
+  EXPECT_EQ(Jx("M D:\\ALL.ZIP D:\\X\\*.* -r", {"key Esc"}), 1);
+  EXPECT_EQ(disk.Read("X\\A"), "from D");
+  LinuxTree extracted = Extracted("X D:\\ALL.ZIP *.*");
+  EXPECT_EQ(extracted["X/A"], "from C");
+  EXPECT_EQ(extracted["X/B"], "other");
+}
+
 TEST_F(ArchiveTest, ReadsTheCodePageNamesOfADosArchive) {
   const std::string zip = ZipOf({{"AAAAA/BBBBBB.TXT", "1"}});
   disk.WriteBytes("DOS.ZIP", base::ReplaceAll(zip, "AAAAA/BBBBBB", "ПАПКА\\письмо"_cp));
