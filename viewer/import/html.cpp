@@ -6,6 +6,7 @@
 #include "base/byte_reader.h"
 #include "viewer/import/html_lines.h"
 #include "viewer/import/html_tag.h"
+#include "viewer/text/numbers.h"
 
 namespace viewer {
 namespace {
@@ -37,7 +38,7 @@ class HtmlConverter {
     lines_.StartOver();
     if (!links_.empty()) lines_.WriteHtmlLine();
     for (std::size_t i = 0; i < links_.size(); ++i) {
-      const std::string number = std::to_string(i + 1) + '.';
+      const std::string number = FormatNumber(i + 1) + '.';
       lines_.WriteHtmlLine(base::PadRight(number, kLinkNumberWidth) + links_[i]);
     }
   }

@@ -95,7 +95,7 @@ TEST(HtmlTest, LinksAreNumberedAndListedOnRequest) {
   const std::string page = "<a href=\"a.htm\">раз</a> <a name=\"n\">и</a> <a href='b'>два</a>";
   EXPECT_EQ(FromHtml(page), "раз и два|");
   EXPECT_EQ(FromHtml(page, true), "[1 раз] и [2 два]||1.   A.HTM|2.   B|");
-  EXPECT_TRUE(FromHtml(Times(10'000, "<a href='u'>"), true).ends_with("|9999.U|10000.U|"));
+  EXPECT_TRUE(FromHtml(Times(1000, "<a href='u'>"), true).ends_with("|999. U|1.000.U|"));
 }
 
 TEST(Word97Test, CharactersComeOutInTheCodePage) {
