@@ -1,5 +1,7 @@
 #include "viewer/commands/text_export.h"
 
+#include <tuple>
+
 #include "viewer/sound/phrases.h"
 #include "viewer/ui/boxes.h"
 
@@ -28,7 +30,9 @@ void TextExport::PrintDocument(DocWindow& window) {
 
 void TextExport::PrintBlock(DocWindow& window) {
   if (!window.BlockMarked()) return SayBlockNotMarked(ui_.voice);
-  if (YesNoBox(ui_, "       Печатать блок?       "_cp)) PrintLines(BlockOf(window));
+  if (YesNoBox(ui_, "       Печатать блок?       "_cp)) {
+    PrintLines({window, window.BlockBegin, window.BlockEnd});
+  }
 }
 
 // The marks may have been set beyond the end of the document.
@@ -89,10 +93,14 @@ bool TextExport::WriteLines(const Lines& lines, base::LineWriter& writer) {
 }
 
 void TextExport::PrintLines(const Lines& lines) {
-  if (const auto printer = files_.Open(platform::kPrinterName, platform::OpenMode::kAppend)) {
-    base::LineWriter writer(**printer);
-    WriteLines(lines, writer);
+  if (lines.first > lines.last || lines.last > lines.window.LineCount()) return;
+  const auto printer = files_.Open(platform::kPrinterName, platform::OpenMode::kAppend);
+  if (!printer) return;
+  base::LineWriter writer(**printer);
+  for (LineNumber line = lines.first; line <= lines.last; ++line) {
+    writer.WriteLine(lines.window.GetLine(line));
   }
+  std::ignore = writer.Flush();
 }
 
 }  // namespace viewer

@@ -1,5 +1,6 @@
 // Writing and printing a document.
 #include "platform/testing/ordeals.h"
+#include "viewer/stored/last_positions.h"
 #include "viewer/tests/viewer_test.h"
 
 namespace viewer {
@@ -35,6 +36,14 @@ TEST_F(WritingTest, TheDocumentAndTheBlockArePrinted) {
       "Ctrl+F9, Enter, Ctrl+End, Ctrl+K, Ctrl+B, Ctrl+K, Ctrl+K, Ctrl+K, Ctrl+F9, Enter, Ctrl+F9, "
       "Esc");
   EXPECT_EQ(disk.Read("C:\\LPT1.PRN"), std::string(kBook) + "   Третий абзац: конец\n");
+  EXPECT_THAT(CommandTones(), ElementsAre(kEdgeTone));
+}
+
+TEST_F(WritingTest, ABlockThatEndsBeyondTheDocumentIsNotPrinted) {
+  StoreLastPosition(View().files, "D:\\BOOK.TXT", {7, 1});
+  Read("Ctrl+K, Ctrl+K, Ctrl+K, Ctrl+F9, Enter");
+  EXPECT_THAT(Heard(), Tells({"Печатать блок"}));
+  EXPECT_FALSE(disk.Exists("C:\\LPT1.PRN"));
 }
 
 TEST(WritingOrdeal, TheFileIsOldOrNewAndOnlySuccessIsCounted) {
