@@ -41,7 +41,7 @@ int NextTempo(int tempo, int direction) {
 
 void QuickSettings::Toggle(Switch setting) {
   const bool on = settings_.*setting = !(settings_.*setting);
-  ui_.voice.ApplySettings();
+  ui_.voice.ApplyLanguages();
   const SwitchWords& words = *platform::FindBinding(kSwitchWords, setting);
   for (const std::string_view text : {on ? words.on : words.off, words.then}) {
     if (!text.empty()) ui_.voice.Say(text);
@@ -52,7 +52,7 @@ void QuickSettings::ToggleTalk() {
   settings_.Talk = !settings_.Talk;
   if (settings_.Talk) configuration_.ApplySettings();
   ui_.voice.Say(settings_.Talk ? "ре+чь вклю+чена."_cp : "ре+чь вы+ключена."_cp);
-  ui_.voice.ApplySettings();
+  ui_.voice.SetTalk(settings_.Talk);
 }
 
 void QuickSettings::ToggleReplacements() {
@@ -79,7 +79,7 @@ void QuickSettings::ChangeTempo(int direction) {
     }
     settings_.Temp = next;
   } while (ui_.input.KeyWaiting());
-  ui_.voice.ApplySettings();
+  ui_.voice.SetTempo(settings_.Temp);
   ui_.voice.Say(std::to_string(settings_.Temp));
 }
 

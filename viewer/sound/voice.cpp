@@ -56,12 +56,19 @@ Voice::Voice(const platform::Services& machine, Sounds& sounds, const ViewerSett
 }
 
 void Voice::ApplySettings() {
-  talk_on_ = settings_.Talk;
+  SetTalk(settings_.Talk);
+  ApplyLanguages();
+  if (talk_on_) engine_.Driver().SelectVoice(settings_.Dictor);
+  SetTempo(settings_.Temp);
+}
+
+void Voice::ApplyLanguages() {
   engine_.Settings().GermanLatin = settings_.Lat_Language;
   engine_.Settings().UkrainianRules = settings_.Cyr_Language;
-  if (!talk_on_) return;
-  engine_.Driver().SelectVoice(settings_.Dictor);
-  engine_.Driver().SetTempo(settings_.Temp);
+}
+
+void Voice::SetTempo(int tempo) {
+  if (talk_on_) engine_.Driver().SetTempo(tempo);
 }
 
 base::ScopedValue<speech::CharSet> Voice::SpeakAllSymbols(bool on) {

@@ -20,6 +20,9 @@ class Voice {
 
   // Takes the talk switch, the voice, the tempo and the languages from the settings.
   void ApplySettings();
+  void ApplyLanguages();
+  void SetTempo(int tempo);
+  void SetTalk(bool on) { talk_on_ = on; }
   // While the result lives, punctuation is named instead of being heard as pauses.
   base::ScopedValue<speech::CharSet> SpeakAllSymbols(bool on = true);
 
