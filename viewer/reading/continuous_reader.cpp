@@ -56,18 +56,17 @@ bool ContinuousReader::ReadLines(DocWindow& window, LineNumber last_line) {
     }
     if (next > last_line) return true;
     alarms_.Check();
+    // The line being heard is the current one, so that a jump leads away from it.
     window.CurrentLine = next++;
-    painter_.DrawScreen();
     SpeakLine(window.CurrentText(), joiner, blank_lines);
+    painter_.DrawScreen();
   }
 }
 
 void ContinuousReader::SpeakLine(std::string_view line, PieceJoiner& joiner, int& blank_lines) {
   if (!IsBlank(line) && std::exchange(blank_lines, 0) >= kBlankLinesOfLongGap &&
       settings_.EmptyBell) {
-    for (int i = 0; i < kLongGapBells && !ui_.input.KeyWaiting(); ++i) {
-      ui_.sounds.Play(EventSound::kLongGap);
-    }
+    for (int i = 0; i < kLongGapBells; ++i) ui_.sounds.Play(EventSound::kLongGap);
   }
   speaker_.Speak(joiner.AddLine(line));
   if (IsBlank(line) && ++blank_lines <= kMostPausesInARow) {

@@ -129,6 +129,17 @@ TEST_F(ReadingTest, TheKeyThatStopsTheReadingIsNoCommand) {
   EXPECT_EQ(std::ranges::count(Tones(), kLastEndTone), 1);
 }
 
+TEST_F(ReadingTest, AJumpWhileReadingLeadsAwayFromTheLineBeingHeard) {
+  // From the first line of a paragraph, which is only half spoken.
+  Read("interrupt 1 Right, interrupt 2 Right, F6");
+  EXPECT_THAT(HeardLast(), Tells({"Глава первая", "Второй абзац", "Третий абзац"}));
+  EXPECT_THAT(HeardLast(), Not(Tells({"короткий"})));
+  // A jump out of the block ends its reading.
+  Read("Ctrl+Home, Ctrl+K, Ctrl+B, Down, Ctrl+K, Ctrl+K, Ctrl+K, interrupt 1 Right, Ctrl+Enter");
+  EXPECT_THAT(HeardLast(), Tells({"Глава первая"}));
+  EXPECT_THAT(HeardLast(), Not(Tells({"Второй"})));
+}
+
 TEST_F(ReadingTest, AHyphenatedWordAndAFullLineAreSpokenWhole) {
   std::string full_line = "ло";
   for (int i = 0; i < 81; ++i) full_line += " да";
@@ -167,6 +178,17 @@ TEST_F(ReadingTest, TheTempoKeysStepAndStopAtTheLimits) {
     EXPECT_THAT(HeardLast(), Tells({to})) << from;
     EXPECT_THAT(Transcript(), Contains(std::string("tempo ") + to));
   }
+}
+
+TEST_F(ReadingTest, TheLanguageKeysChangeHowTheTextIsPronounced) {
+  disk.Write("MIXED.TXT", "schule день\n");
+  const auto pronounced = [&](const std::string& keys) {
+    View("MIXED.TXT", keys + "F5");
+    return HeardLast();
+  };
+  const std::vector<std::string> plain = pronounced("");
+  EXPECT_NE(pronounced("Ctrl+T, "), plain);
+  EXPECT_NE(pronounced("Ctrl+Y, "), plain);
 }
 
 TEST_F(ReadingTest, TheMouseReadsOpensTheMenuAndLeaves) {
