@@ -54,9 +54,8 @@ void Editor::Run() {
     Start();
     Finish(MainLoop() == Alt('Z'));
   } catch (const platform::MachineClosing&) {
-    for (TextWindow* window : {&windows_.first, &windows_.second}) {
-      if (window->text.unsaved) (void)documents_.WriteWorkCopy(*window);
-    }
+    documents_.Rescue(windows_.first);
+    documents_.Rescue(windows_.second);
     throw;
   }
 }

@@ -64,9 +64,7 @@ void FileCommands::LoadWorkCopy() {
   if (window.HoldsFileList()) return OpenByName();
   documents_.SaveIfChanged(window, false);
   LineStore copy(StoreKind::kText, kWorkCopyCapacity);
-  const LoadResult result = window.name.IsEmpty()
-                                ? LoadResult{LoadStatus::kMissing}
-                                : LoadTextFile(files_, WorkCopyName(window.name.path), copy);
+  const LoadResult result = LoadTextFile(files_, documents_.WorkCopyPath(window), copy);
   if (result.NotRead() || result.Incomplete()) {
     MessageBox(console_,
                result.Incomplete() ? "Ошибка чтения рабочей копии!"_cp : "Нет рабочей копии!"_cp);

@@ -122,7 +122,7 @@ void Documents::SaveIfChanged(TextWindow& window, bool without_asking) {
 }
 
 bool Documents::WriteWorkCopy(TextWindow& window) {
-  const std::string copy = WorkCopyName(window.name.path);
+  const std::string copy = WorkCopyPath(window);
   if (window.name.IsEmpty() || IsWindowFile(copy)) return false;
   if (Failed(SaveTextFile(files_, window.text, copy))) return false;
   window.text.uncopied = false;
@@ -133,6 +133,17 @@ void Documents::DeleteWorkCopy(const FileName& name) {
   const std::string copy = WorkCopyName(name.path);
   if (name.IsEmpty() || IsSameFile(files_, copy, name.path) || IsWindowFile(copy)) return;
   if (files_.IsFile(copy)) (void)files_.Delete(copy);
+}
+
+void Documents::Rescue(TextWindow& window) {
+  const std::string copy = WorkCopyPath(window);
+  if (window.text.unsaved && !IsWindowFile(copy)) (void)SaveTextFile(files_, window.text, copy);
+}
+
+std::string Documents::WorkCopyPath(const TextWindow& window) const {
+  if (!window.name.IsEmpty()) return WorkCopyName(window.name.path);
+  return std::string(platform::kProgramDir) +
+         (&window == &windows_.first ? "NONAME1.RAB" : "NONAME2.RAB");
 }
 
 FileName Documents::NameFor(const TextWindow& window, std::string_view typed) const {

@@ -36,6 +36,10 @@ class Documents {
 
   [[nodiscard]] bool WriteWorkCopy(TextWindow& window);
   void DeleteWorkCopy(const FileName& name);
+  // For when the machine closes and nobody can be asked: even a text without a name gets a copy.
+  void Rescue(TextWindow& window);
+  // Beside the file; for a text without a name, where Rescue puts it.
+  std::string WorkCopyPath(const TextWindow& window) const;
 
   // What is typed into a field that was opened with the window's own name.
   FileName NameFor(const TextWindow& window, std::string_view typed) const;

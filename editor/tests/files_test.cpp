@@ -104,6 +104,31 @@ TEST(FileOrdeal, EveryWriteLeavesTheOldFileOrTheNewOneAndAFailureIsHeard) {
   }
 }
 
+TEST(FileOrdeal, ASplitSparesItsSourceAndAnEditedPieceAndListsOnlyWholePieces) {
+  const std::string text = Times(2100, "а \n");
+  platform::testing::FailEachFileOperation({
+      .prepare =
+          [&](TestMachine& machine) {
+            InstallEditor(machine);
+            machine.Disk().Write("BIG.TXT", text);
+            machine.Disk().Write("BIG02.TXT", "правка\n");
+          },
+      .act =
+          [](TestMachine& machine) {
+            machine.Run("tarlem", Script({"Alt+F9", "type BIG.TXT", "Enter F9 F9"}));
+          },
+      .check =
+          [&](TestMachine& machine, const FileFault&) {
+            auto& disk = machine.Disk();
+            EXPECT_TRUE(disk.Read("BIG.TXT") == text);
+            EXPECT_EQ(disk.Read(disk.Exists("BIG02.BAK") ? "BIG02.BAK" : "BIG02.TXT"), "правка\n");
+            if (disk.Exists("список_для_BIG.TXT")) {
+              EXPECT_TRUE(disk.Read("BIG01.TXT") + disk.Read("BIG02.TXT") == text);
+            }
+          },
+  });
+}
+
 TEST_F(Files, AFullDiskSparesTheBackupHoweverOftenTheSaveIsTried) {
   disk.Write("A.BAK", "старое\n");
   disk.FailWrites();
@@ -240,6 +265,25 @@ TEST_F(Files, WhenTheMachineClosesEveryChangedTextGetsAWorkingCopy) {
   EXPECT_EQ(disk.Read("A.RAB"), "яраз \n");
   EXPECT_EQ(disk.Read("B.RAB"), "юдва \n");
   EXPECT_EQ(disk.Read("A.TXT"), "раз\n");
+}
+
+TEST_F(Files, TextsWithoutANameComeBackAfterTheMachineHasClosed) {
+  Edit("", {"type я", "Alt+2", "type ю", "close"});
+  Edit("", {Menu(kLoadWorkCopy), "Alt+2", Menu(kLoadWorkCopy), "Alt+X Enter", "type A.TXT",
+            "Enter Enter Enter Ctrl+Y", "type B.TXT", "Enter Enter"});
+  EXPECT_THAT(disk.Read("A.TXT"), StartsWith("я \n"));
+  EXPECT_THAT(disk.Read("B.TXT"), StartsWith("ю \n"));
+}
+
+TEST_F(Files, ATextTypedIntoTheLoadingMarginIsSavedWholeAndOpensAsPieces) {
+  const std::string saved =
+      After(Times(2, "\n") + Times(596, Times(99, "а") + " \n"),
+            {"F3", "type " + Times(98, "б"), "Down Home", "type " + Times(98, "б")});
+  ASSERT_THAT(saved, StartsWith(Times(2, Times(98, "б") + " \n")));
+  Edit("/F1=A.TXT", {"F9 F9 Alt+F9 Enter"});
+  EXPECT_THAT(Heard(), SaysInOrder({"Не хватает места", "Невозможно записать файл"}));
+  EXPECT_TRUE(disk.Read("A.TXT") == saved);
+  EXPECT_TRUE(disk.Read("A01.TXT") + disk.Read("A02.TXT") == saved);
 }
 
 TEST_F(Files, WithoutItsMenusTheEditorLeavesSilentlyAndTouchesNothing) {
