@@ -1,6 +1,7 @@
 #include "editor/commands/format_commands.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "editor/files/printing.h"
@@ -143,8 +144,14 @@ void FormatCommands::ConvertEncoding() {
                                     : " из формата Лексикон в формат ДОС"_cp})) {
     return;
   }
-  windows_.pocket.text.TakeLines(ConvertLexicon(Text(), *encoding));
-  windows_.pocket.text.NoteChange();
+  LineStore converted = ConvertLexicon(Text(), *encoding);
+  LineStore& pocket = windows_.pocket.text;
+  if (&pocket == &Text()) {
+    pocket = std::move(converted);
+  } else {
+    pocket.TakeLines(std::move(converted));
+  }
+  pocket.NoteChange();
   Redraw();
   MessageBox(console_, " Готово! "_cp);
 }

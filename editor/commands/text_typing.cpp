@@ -30,6 +30,7 @@ void TextTyping::TypeInText(Key key) {
   if (key == Key::kBackspace) return Backspace();
   if (key == Ctrl('Y')) return DeleteLine();
   if (IsLineKey(key)) {
+    if (key == Key::kDel || key == Ctrl(Key::kDel) || key == kCtrlBackspace) text_.NoteChange();
     Type(key);
   } else if (key == Key::kIns) {
     text_.insert = !text_.insert;
@@ -48,19 +49,24 @@ bool TextTyping::Type(Key key) {
 
 void TextTyping::TypeCharacter(Key key) {
   const TextFormat& format = text_.format;
+  text_.NoteChange();
   const bool may_wrap = Type(key) && format.word_wrap;
   if (may_wrap && format.paragraph_indent > 0 && base::Contains(kSentenceEnds, CharacterOf(key))) {
     if (BreakLine()) TypeIndent(format.paragraph_indent);
     return;
   }
-  if (text_.cursor.column <= format.line_length && Length(text_.CursorText()) <= kNearlyFullLine) {
-    return;
-  }
-  console_.tones.PlayTone({700, 20ms});
-  if (may_wrap && base::Contains(kWrapCharacters, CharacterOf(key)) && BreakLine()) {
+  if (WarnOfLongLine() && may_wrap && base::Contains(kWrapCharacters, CharacterOf(key)) &&
+      BreakLine()) {
     console_.tones.PlayTone({kNewLineSignal.hertz, kNewLineSignal.duration});
     TypeIndent(format.wrap_indent);
   }
+}
+
+bool TextTyping::WarnOfLongLine() {
+  const bool too_long = text_.cursor.column > text_.format.line_length ||
+                        Length(text_.CursorText()) > kNearlyFullLine;
+  if (too_long) console_.tones.PlayTone({700, 20ms});
+  return too_long;
 }
 
 // In overwrite mode the blanks would wipe out the start of the next line.
@@ -99,6 +105,7 @@ void TextTyping::Backspace() {
   if (!text_.format.word_wrap || before != text_.format.paragraph_threshold ||
       !IsBlank(text_.CursorText().substr(0, before))) {
     Type(Key::kBackspace);
+    WarnOfLongLine();
     return;
   }
   for (int i = 0; i < before; ++i) Type(Key::kBackspace);

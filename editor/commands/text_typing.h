@@ -17,6 +17,8 @@ class TextTyping {
   // Every key goes straight into the text, so there is never a half-edited line to lose.
   bool Type(Key key);
   void TypeCharacter(Key key);
+  // Sounds, and gives true, when the cursor is past the line length or the line is nearly full.
+  bool WarnOfLongLine();
   void TypeIndent(int blanks);
   bool BreakLine();
   void Enter();

@@ -134,6 +134,27 @@ TEST_F(Typing, EveryMoveIsHeard) {
   }
 }
 
+TEST_F(Typing, TonesTellOfLimits) {
+  const struct {
+    const char* keys;
+    Steps tones;
+  } cases[] = {
+      {"End Backspace", {"700 20"}},
+      {"PgUp", {"500 150"}},
+      {"Alt+P PgUp", {}},
+      {"Alt+P Down PgUp", {"500 150"}},
+  };
+  for (const auto& [keys, tones] : cases) {
+    EditText(Times(70, "а") + "\nдва\n", {keys});
+    EXPECT_EQ(Tones(), tones) << keys;
+  }
+}
+
+TEST_F(Typing, AWordMoveThatIsHurriedByTheNextKeyStillReachesItsWord) {
+  EditText("раз\n\n\nдва три\n", {"interrupt 1 Ctrl+Right", "interrupt 1 Ctrl+Right", "F4"});
+  EXPECT_EQ(Cursor(), At(4, 5));
+}
+
 TEST_F(Typing, ViewerModeHidesMarkupAndFindsLinesByTwoLetters) {
   EditText("a<Xbc>d\n", {"F4 Right"});
   EXPECT_THAT(Row(2), StartsWith("║abcd "));

@@ -96,7 +96,8 @@ bool PageByParagraphs(LineStore& text, Direction direction) {
       go_to(line);
       return true;
     }
-    (blank ? passed_blank : passed_text_after_blank) = blank || passed_blank;
+    passed_text_after_blank |= passed_blank && !blank;
+    passed_blank |= blank;
   }
   if (direction == Direction::kUp) go_to(1);
   return false;
@@ -126,11 +127,13 @@ bool IsPageMarker(std::string_view line) {
 }
 
 bool PageMove(LineStore& text, Viewport view, PagingMode mode, Direction direction) {
+  // Above the first line there is nothing to look for, so nothing is missed either.
+  const bool at_top = direction == Direction::kUp && text.cursor.line == 1;
   switch (mode) {
     case PagingMode::kScreen: return PageByScreen(text, view, direction);
-    case PagingMode::kMarkers: return PageByMarkers(text, direction);
+    case PagingMode::kMarkers: return at_top || PageByMarkers(text, direction);
     case PagingMode::kFrames: return PageByFrames(text, view, direction);
-    case PagingMode::kParagraphs: return PageByParagraphs(text, direction);
+    case PagingMode::kParagraphs: return at_top || PageByParagraphs(text, direction);
   }
   return false;
 }

@@ -213,7 +213,8 @@ void CursorKeys::Arrive(int shown_column) {
   int& column = text_.cursor.column;
   column = std::min(Markup(pane_.Markup ? line : "").ColumnShownAt(shown_column), Length(line) + 1);
   if (text_.kind == StoreKind::kOutline) {
-    column = FirstColumn(line);
+    const std::optional<Word> word = console_.delimiters.WordAt(line, 0, Seek::kFirst);
+    column = word ? word->first : FirstColumn(line);
     console_.speech.SelectVoice(HasChildren(text_, text_.cursor.line) ? kParentVoice : kLeafVoice);
   }
   Redraw();
@@ -255,9 +256,8 @@ void CursorKeys::MoveByWord(Direction direction) {
       MoveInList(direction);
     }
     if (cursor.line == line) return;
-    Sound(900, 60ms);
-    // A long run of empty lines must not hold the user up.
-    if (console_.input.Keyboard().KeyWaiting()) return;
+    // The tones of a long run of empty lines must not hold the user up.
+    if (!console_.input.Keyboard().KeyWaiting()) Sound(900, 60ms);
     seek = direction == kUp ? Seek::kLast : Seek::kFirst;
   }
 }
