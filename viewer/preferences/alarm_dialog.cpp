@@ -8,6 +8,8 @@ namespace {
 constexpr Rect kFrame{21, 8, 60, 18};
 constexpr Field kTimeField{{31, 13}, 6, AlarmRecord::kTimeLength};
 constexpr Field kMessageField{{22, 16}, 37, 72};
+constexpr Position kTimeLabelPlace{22, 13};
+constexpr std::string_view kTimeLabel = " Время - "_cp;
 
 // The label stands out while its field is edited.
 Stop WithLabel(const Form& form, Display& display, Position at, std::string_view label, Stop stop) {
@@ -37,14 +39,16 @@ Key SettingsDialogs::AlarmDialog() {
 }
 
 void SettingsDialogs::EditAlarm(AlarmRecord& alarm, std::string_view title) {
-  const Form form(kit_, kFrame, HelpTopic::kAlarm);
+  const Form form(kit_, kFrame, HelpTopic::kAlarm, Cycle::kForwardOnly);
   kit_.display.WriteTitle(kFrame, title, kit_.display.Colours().Title);
   CheckGroup switches(kit_, form.Place(5, 1),
                       {{"  Будильник активизирован "_cp, alarm.Active},
                        {"  Постоянная работа       "_cp, alarm.Permanent}});
   std::string time = alarm.AlarmTime;
   std::string message = alarm.AlarmMessage.substr(0, kMessageField.max_length);
-  const Stop time_stop = WithLabel(form, kit_.display, {22, 13}, " Время - "_cp,
+  form.Label(kTimeField.at, time);
+  form.Label(kMessageField.at, message.substr(0, kMessageField.width));
+  const Stop time_stop = WithLabel(form, kit_.display, kTimeLabelPlace, kTimeLabel,
                                    form.StopAt(kTimeField, "вре+мя."_cp, time));
   const Stop message_stop =
       WithLabel(form, kit_.display, {22, 15}, "         Сообщение будильника         "_cp,

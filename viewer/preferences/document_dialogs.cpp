@@ -30,7 +30,7 @@ void SettingsDialogs::StartupDialog() {
                        {"  Автоопределение кодировки"_cp, settings_.AutoDetect_Code}});
   std::string text = std::to_string(settings_.Word97_StLen);
   const auto length = [&] { return ParseByteWithin(text, kShortestWordLine, kLongestWordLine); };
-  form.Label({42, 21}, " Длина строки  Word 97  - "_cp);
+  form.Label({42, 21}, " Длина строки  Word 97  - "_cp + text);
 
   const Stop length_stop =
       form.Checked(form.StopAt({{68, 21}, 3, 3}, "длина+ строки+  word 97  - "_cp, text),
@@ -46,7 +46,7 @@ void SettingsDialogs::StartupDialog() {
 void SettingsDialogs::ViewDialog() {
   if (!HasRoom(kit_, memory_, 574)) return;
   const int bottom = IsBlank(settings_.User_Decode) ? 22 : 23;
-  const Form form(kit_, {45, 11, 77, bottom}, HelpTopic::kViewSettings);
+  const Form form(kit_, {45, 11, 77, bottom}, HelpTopic::kViewSettings, Cycle::kForwardOnly);
   RadioGroup code_pages(kit_, form.Place(3, 1), CodePageLabels(settings_),
                         static_cast<int>(settings_.Code));
   CheckGroup quoted(kit_, form.Place(3, bottom - 14),
@@ -54,7 +54,7 @@ void SettingsDialogs::ViewDialog() {
   const Field name_field = {{46, bottom - 4}, 30, 68};
   std::string name = settings_.User_Decode;
   form.Label({50, bottom - 5}, "  Файл перекодировки  "_cp);
-  form.Label(name_field.at, name.substr(0, name_field.width));
+  form.Label(name_field.at, name.substr(0, name_field.width + 1));
 
   const Stop name_stop = [&] { return EditUserTable(form, name_field, name); };
   if (!form.Run({form.StopAt(code_pages), name_stop, form.StopAt(quoted)}, AtGroupEdge::kMoveOn)) {

@@ -4,8 +4,9 @@
 
 namespace viewer {
 
-Form::Form(const WidgetKit& kit, const Rect& frame, HelpTopic help)
-    : kit_(kit), frame_(frame), keys_{help, {Key::kTab, kShiftTab, Key::kF1}} {
+Form::Form(const WidgetKit& kit, const Rect& frame, HelpTopic help, Cycle cycle)
+    : kit_(kit), frame_(frame), keys_{help, {Key::kTab, Key::kF1}} {
+  if (cycle == Cycle::kBothWays) keys_.ending.push_back(kShiftTab);
   kit.display.DrawBox(frame);
 }
 
@@ -14,7 +15,6 @@ void Form::Label(Position at, std::string_view text) const {
 }
 
 Stop Form::StopAt(const Field& field, std::string_view prompt, std::string& text) const {
-  kit_.display.WriteField(field.at, text, field.width, kit_.display.Colours().Text);
   return [this, field, prompt, &text] { return Edit(field, prompt, text); };
 }
 

@@ -18,10 +18,13 @@ using Stop = std::function<Key()>;
 // What follows when Up or Down leads out of a check group that does not wrap around.
 enum class AtGroupEdge { kRefuse, kMoveOn, kStay };
 
+// Whether Shift+Tab leads back.
+enum class Cycle { kBothWays, kForwardOnly };
+
 class Form {
  public:
   // Draws the empty frame.
-  Form(const WidgetKit& kit, const Rect& frame, HelpTopic help);
+  Form(const WidgetKit& kit, const Rect& frame, HelpTopic help, Cycle cycle = Cycle::kBothWays);
 
   GroupPlace Place(int indent_x, int indent_y) const { return {frame_, indent_x, indent_y}; }
   void Label(Position at, std::string_view text) const;

@@ -50,6 +50,7 @@ void SettingsDialogs::GeneralDialog() {
   std::array<std::int32_t, 2> jump{};
   kit_.display.WriteAt({62, 8}, " Локализация "_cp, kit_.display.Colours().Title);
   form.Label({27, 17}, "Временный каталог:"_cp);
+  form.Label({26, 18}, directory.substr(0, 24));
   form.Label({26, 20}, "Прыжки - "_cp + jump_text);
 
   const Stop word_mode_stop = [&] {

@@ -52,6 +52,7 @@ void SettingsDialogs::SpeechDialog() {
   form.Label({50, 16}, " Темп - "_cp);
   ShowTempo(kit_.display, old_tempo, kit_.display.Colours().MenuNoactItem);
   form.Label({47, 18}, "  Путь к дикторским файлам  "_cp);
+  kit_.display.WriteAt({47, 19}, directory.substr(0, 30), kit_.display.Colours().Text);
 
   const Stop edit_directory =
       form.StopAt({{47, 19}, 28, 68}, "пу+ть к ди+кторским фа+йлам."_cp, directory);
@@ -77,16 +78,15 @@ Key SettingsDialogs::EditTempo(const Form& form) {
   kit_.voice.Say("те+мп."_cp);
   kit_.display.ShowCursor(false);
   Key key = Key::kNone;
-  while (!Ends(form.Keys().ending, key)) {
+  while (!Ends({Key::kTab, kShiftTab}, key)) {
     ShowTempo(kit_.display, settings_.Temp, kit_.display.Colours().MenuActItem);
     kit_.voice.ApplySettings();
     if (!kit_.input.KeyWaiting()) kit_.voice.Say(std::to_string(settings_.Temp));
     key = kit_.ReadKey(form.Keys().help).key;
     const std::optional<int> tempo = TempoAfter(key, settings_.Temp);
     settings_.Temp = tempo.value_or(settings_.Temp);
-    // A held key repeats faster than the tones could follow.
-    if (tempo && !kit_.input.KeyWaiting())
-      kit_.sounds.Tone((*tempo + 1) * kHertzPerTempoStep, 100ms);
+    if (tempo || key == Key::kF1)
+      kit_.sounds.Tone((settings_.Temp + 1) * kHertzPerTempoStep, 100ms);
   }
   ShowTempo(kit_.display, settings_.Temp, kit_.display.Colours().MenuNoactItem);
   return key;
@@ -107,7 +107,7 @@ void SettingsDialogs::ReadingDialog() {
   std::string pause = std::to_string(settings_.Empty_Delay);
   std::array zone = {std::to_string(settings_.AOS[0]), std::to_string(settings_.AOS[1])};
   const Attribute zone_colour = kit_.display.Colours().MenuNoactItem;
-  form.Label({43, 19}, "пауза пустых: "_cp);
+  form.Label({43, 19}, "пауза пустых: "_cp + pause);
   form.Label({43, 21}, "Зона молчания:"_cp);
   kit_.display.WriteField({45, 22}, "Левая граница  - "_cp + zone[0], 20, zone_colour);
   kit_.display.WriteField({45, 23}, "Правая граница - "_cp + zone[1], 20, zone_colour);

@@ -120,6 +120,22 @@ TEST_F(SettingsTest, TheVoiceAndTheTempoReachTheDriver) {
   EXPECT_THAT(changes, ElementsAre("voice 2", "tempo 30", "tempo 150", "tempo 30"));
 }
 
+TEST_F(SettingsTest, ADialogShowsItsValuesBeforeTheirFieldsAreReached) {
+  for (const auto& [keys, shown] : {std::pair{"1, Enter, 2, Enter", "   C:\\TALK\\   "},
+                                    {"4, Enter", "║ C:\\TALK   "},
+                                    {"5, Enter", "пауза пустых: 5 "},
+                                    {"7, Enter", "Word 97  - 72 "}}) {
+    Read(std::string("F10, 7, Enter, ") + keys);
+    EXPECT_THAT(ScreenText(), HasSubstr(shown));
+  }
+}
+
+TEST_F(SettingsTest, EveryTempoStepSoundsEvenWhenTheNextKeyWaits) {
+  Read(
+      "F10, 7, Enter, 4, Enter, Shift+Tab, interrupt 1 Right, interrupt 1 Right, Shift+Tab, Right");
+  EXPECT_THAT(CommandTones(), ElementsAre("60 100", "90 100", "120 100"));
+}
+
 TEST(SettingsOrdeal, BothFilesStayWholeAndAFailureIsHeard) {
   platform::testing::FailEachFileOperation({
       .prepare = Prepare,
