@@ -17,7 +17,10 @@ std::vector<std::string_view> Titles() {
 }  // namespace
 
 MenuBar::MenuBar(const WidgetKit& kit, const MemoryGauge& memory)
-    : kit_(kit), memory_(memory), titles_(kit, Titles()), last_items_(Menus().size()) {}
+    : kit_(kit),
+      memory_(memory),
+      titles_(kit, Titles(), /*cyclic=*/true),
+      last_items_(Menus().size()) {}
 
 int MenuBar::Run(const CommandGroups& groups) {
   if (!HasRoom(kit_, memory_, kBarMemory)) return 0;

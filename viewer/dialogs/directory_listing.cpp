@@ -26,6 +26,7 @@ std::optional<Listing> ListDirectory(platform::Files& files, std::string_view di
   Listing listing = std::move(found).ValueOr({});
   std::erase_if(listing, [&](const platform::DirEntry& entry) {
     if (entry.IsHidden() && !options.ShowHidden) return true;
+    if (entry.name == kParentName) return !options.with_parent;
     return entry.IsDirectory() ? entry.name == "." : !base::MatchesMask(entry.name, mask);
   });
   std::ranges::sort(listing, {}, [&](const platform::DirEntry& entry) {

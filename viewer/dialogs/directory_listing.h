@@ -16,6 +16,7 @@ inline constexpr std::string_view kParentName = "..";
 struct ListingOptions {
   bool ShowHidden = false;
   bool SortByName = false;  // Otherwise by extension first.
+  bool with_parent = true;
 };
 
 using Listing = std::vector<platform::DirEntry>;

@@ -21,11 +21,13 @@ constexpr char kLastPrefixCharacter = 244;
 
 }  // namespace
 
-FileChoice FileDialog::ChooseFile(std::string_view pattern) {
+FileChoice FileDialog::ChooseFile(std::string_view pattern, bool may_leave) {
   mask_ = base::FileNameOf(pattern);
   const std::string_view named = base::DirectoryOf(pattern);
   if (!files_.IsDirectory(directory_) || directory_.empty()) directory_ = files_.CurrentDirectory();
-  if (!List(named.empty() ? directory_ : files_.FullPath(std::string(named) + '.'))) {
+  const std::string start = named.empty() ? directory_ : files_.FullPath(std::string(named) + '.');
+  confined_to_ = may_leave ? std::nullopt : std::optional(start);
+  if (!List(start)) {
     kit_.SignalEdge();
     return {};
   }
@@ -37,6 +39,7 @@ FileChoice FileDialog::ChooseFile(std::string_view pattern) {
 
 FileChoice FileDialog::Browse() {
   for (;;) {
+    if (const auto choice = ForcedChoice()) return *choice;
     Draw();
     SayCurrent();
     KeyEvent event = ReadKey();
@@ -46,6 +49,13 @@ FileChoice FileDialog::Browse() {
       return {.paths = ChosenPaths()};
     Handle(event);
   }
+}
+
+std::optional<FileChoice> FileDialog::ForcedChoice() const {
+  if (entries_.empty()) return FileChoice{};
+  const bool lone_file = Count() == 1 && DirectoryCount() == 0;
+  if (lone_file && directory_ == confined_to_) return FileChoice{.paths = ChosenPaths()};
+  return std::nullopt;
 }
 
 KeyEvent FileDialog::ReadKey() { return kit_.ReadKey(HelpTopic::kFileDialog, {.lone_alt = true}); }
@@ -66,13 +76,12 @@ void FileDialog::Handle(const KeyEvent& event) {
       {Ctrl('H'), Held::kCtrl, &FileDialog::ToggleHidden},
       {Ctrl('S'), Held::kCtrl, &FileDialog::ToggleOrder},
       {Key::kEnter, Held::kAnything, &FileDialog::EnterCurrent},
-      {Ctrl(Key::kPgUp), Held::kCtrl, &FileDialog::EnterParent},
+      {Ctrl(Key::kPgUp), Held::kCtrl, &FileDialog::LeaveForParent},
       {Ctrl('\\'), Held::kCtrl, &FileDialog::EnterRoot},
   };
   if (const auto* row = FindRow(kKeys, event)) return (this->*row->command)();
   for (char digit = '1'; digit <= '9'; ++digit) {
-    if (!event.Is(Alt(digit), Held::kAlt)) continue;
-    if (const auto directory = files_.CurrentDirectoryOf('A' + (digit - '1'))) Enter(*directory);
+    if (event.Is(Alt(digit), Held::kAlt)) EnterDrive('A' + (digit - '1'));
   }
 }
 
@@ -85,17 +94,15 @@ std::vector<std::string> FileDialog::ChosenPaths() const {
 }
 
 bool FileDialog::List(const std::string& directory) {
+  options_.with_parent = directory != confined_to_;
   std::optional<Listing> listing = ListDirectory(files_, directory, mask_, options_);
-  if (!listing || listing->empty()) return false;
-  directory_ = directory;
+  if (!listing) return false;
+  // Opened again in a directory with nothing to list, the dialog would only close at once.
+  if (!listing->empty()) directory_ = directory;
   entries_ = std::move(*listing);
   marked_.clear();
   current_ = top_ = 0;
   return true;
-}
-
-void FileDialog::Enter(const std::string& directory) {
-  if (!List(directory)) kit_.SignalEdge();
 }
 
 void FileDialog::MoveTo(int index) {
@@ -112,29 +119,41 @@ void FileDialog::ToggleMark() {
 void FileDialog::ToggleHidden() {
   options_.ShowHidden = !options_.ShowHidden;
   kit_.voice.Say((options_.ShowHidden ? ""_cp : "не"_cp) + "пока+зывать скры+тые фа+йлы."_cp);
-  Enter(directory_);
+  List(directory_);
 }
 
 void FileDialog::ToggleOrder() {
   options_.SortByName = !options_.SortByName;
   kit_.voice.Say(options_.SortByName ? "Сортирова+ть по+ и+мени фа+йла.."_cp
                                      : "Сортирова+ть по+ расшире+нию."_cp);
-  Enter(directory_);
+  List(directory_);
 }
 
 void FileDialog::EnterCurrent() {
   const std::string& name = entries_[current_].name;
-  name == kParentName ? EnterParent() : Enter(base::JoinPath(directory_, name));
+  if (name == kParentName) return EnterParent();
+  List(base::JoinPath(directory_, name));
 }
 
 void FileDialog::EnterParent() {
   const std::string left(base::FileNameOf(directory_));
-  Enter(files_.FullPath(base::JoinPath(directory_, kParentName)));
+  List(files_.FullPath(base::JoinPath(directory_, kParentName)));
   const auto entry = std::ranges::find(entries_, left, &platform::DirEntry::name);
   if (entry != entries_.end()) current_ = static_cast<int>(entry - entries_.begin());
 }
 
-void FileDialog::EnterRoot() { Enter(directory_.substr(0, directory_.find('\\') + 1)); }
+void FileDialog::LeaveForParent() {
+  if (!confined_to_) EnterParent();
+}
+
+void FileDialog::EnterRoot() {
+  if (!confined_to_) List(directory_.substr(0, directory_.find('\\') + 1));
+}
+
+void FileDialog::EnterDrive(char letter) {
+  if (confined_to_) return;
+  if (const auto directory = files_.CurrentDirectoryOf(letter)) List(*directory);
+}
 
 KeyEvent FileDialog::QuickSearch() {
   const ScreenCopy behind = kit_.display.Copy();
@@ -165,6 +184,7 @@ bool FileDialog::GoToPrefix(std::string_view prefix) {
     const int index = (current_ + i) % Count();
     if (!entries_[index].name.starts_with(prefix)) continue;
     current_ = index;
+    top_ = std::max(index - kRows + 1, 0);
     Draw();
     kit_.voice.Say(entries_[index].name);
     return true;

@@ -1,6 +1,7 @@
 // A talking directory browser. It never changes the current directory or drive.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,17 +23,19 @@ class FileDialog {
   FileDialog(const WidgetKit& kit, platform::Files& files) : kit_(kit), files_(files) {}
 
   // `pattern` is a mask, perhaps behind a directory. Without one the dialog opens where it was
-  // left.
-  FileChoice ChooseFile(std::string_view pattern);
+  // left. Unless `may_leave`, the user is kept in and below that directory, and a file that is
+  // alone in it is chosen without a question.
+  FileChoice ChooseFile(std::string_view pattern, bool may_leave = true);
 
  private:
   FileChoice Browse();
   KeyEvent ReadKey();
   void Handle(const KeyEvent& event);
   std::vector<std::string> ChosenPaths() const;
-  // False, and no change, when there is nothing to list there.
+  // False, and no change, when the directory cannot be read.
   bool List(const std::string& directory);
-  void Enter(const std::string& directory);
+  // What the dialog ends with by itself, when the list leaves nothing to choose.
+  std::optional<FileChoice> ForcedChoice() const;
 
   void Down() { MoveTo(current_ + 1); }
   void Up() { MoveTo(current_ - 1); }
@@ -46,7 +49,9 @@ class FileDialog {
   void ToggleOrder();
   void EnterCurrent();
   void EnterParent();
+  void LeaveForParent();
   void EnterRoot();
+  void EnterDrive(char letter);
 
   // Gives the key that ended the search.
   KeyEvent QuickSearch();
@@ -63,6 +68,7 @@ class FileDialog {
   ListingOptions options_;
   std::string directory_;
   std::string mask_;
+  std::optional<std::string> confined_to_;
   Listing entries_;
   std::set<int> marked_;
   int current_ = 0;

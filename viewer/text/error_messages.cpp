@@ -24,6 +24,7 @@ ErrorMessage MessageOf(Error error) {
       return {"   Ошибка при открытии файла закладок   "_cp,
               "возни+кла оши+бка при+ откры+тии фа+йла RQ.VBM"_cp};
     case Error::kNoMemory: return {"         Не достаточно памяти         "_cp};
+    case Error::kMemoryUnusable: return {"    Не удается использовать память    "_cp};
     case Error::kLineNotAdded: return {"     Ошибка при добавлении строки     "_cp};
     case Error::kCannotCreateFile: return {"       Не удается создать файл       "_cp};
     case Error::kFileNotFound: return {"            Файл не найден            "_cp};

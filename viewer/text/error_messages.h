@@ -11,6 +11,7 @@ enum class Error {
   kBookmarkNotAdded = 2,
   kBookmarkFile = 3,
   kNoMemory = 4,
+  kMemoryUnusable = 5,
   kLineNotAdded = 6,
   kCannotCreateFile = 7,
   kFileNotFound = 8,

@@ -8,6 +8,8 @@
 namespace viewer {
 namespace {
 
+constexpr int kWidestBar = 80;
+
 std::int64_t Share(std::int64_t part, std::int64_t whole, int scale) {
   return whole == 0 ? 0 : (2 * part * scale + whole) / (2 * whole);
 }
@@ -30,7 +32,7 @@ std::string FormatTime(std::int64_t hours, int minutes, int seconds) {
 std::int64_t Percent(std::int64_t part, std::int64_t whole) { return Share(part, whole, 100); }
 
 std::string ProgressBar(std::int64_t done, std::int64_t total, int width) {
-  const int cells = width - 2;
+  const int cells = std::min(width, kWidestBar) - 2;
   const std::string filled(Share(std::min(done, total), total, cells), U'█'_cp);
   return '[' + base::PadRight(filled, cells, U'░'_cp) + ']';
 }

@@ -17,7 +17,7 @@ std::string FormatTime(std::int64_t hours, int minutes, int seconds);
 
 // Rounded; 0 when `whole` is 0.
 std::int64_t Percent(std::int64_t part, std::int64_t whole);
-// `width` characters, the brackets included.
+// `width` characters, at most 80, the brackets included.
 std::string ProgressBar(std::int64_t done, std::int64_t total, int width);
 
 }  // namespace viewer

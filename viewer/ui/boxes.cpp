@@ -1,5 +1,7 @@
 #include "viewer/ui/boxes.h"
 
+#include <utility>
+
 #include "base/text.h"
 
 namespace viewer {
@@ -45,7 +47,7 @@ void DrawButtonBar(Display& display, std::string_view question,
   int row_width = 0;
   for (const std::string_view caption : captions) row_width += WidthOf(caption) + kButtonMargin;
   const Rect box = DrawBox(display, question, row_width, display.Colours().Text);
-  int column = box.x1 + (box.InnerWidth() - row_width) / 2 + 2;
+  int column = box.x1 + (box.InnerWidth() - row_width + 1) / 2 + 2;
   for (int i = 0; i < std::ssize(captions); ++i) {
     DrawButton(display, column, captions[i], i == current);
     column += WidthOf(captions[i]) + kButtonMargin;
@@ -55,14 +57,17 @@ void DrawButtonBar(Display& display, std::string_view question,
 }  // namespace
 
 std::optional<int> ButtonBar(const Ui& ui, std::string_view question,
-                             const std::vector<std::string_view>& captions) {
+                             const std::vector<std::string_view>& captions,
+                             const ButtonBarStart& start) {
   const ScreenCopy behind = ui.display.Copy();
   const int count = static_cast<int>(captions.size());
   ui.display.ShowCursor(false);
-  int current = 0;
+  int current = std::min(start.button, count - 1);
+  bool caption_first = start.speak_caption_first;
   Key key = Key::kNone;
   for (std::string_view spoken = question; !IsEnterOrEsc(key); spoken = captions[current]) {
     DrawButtonBar(ui.display, question, captions, current);
+    if (std::exchange(caption_first, false)) ui.voice.Say(captions[current]);
     ui.voice.Say(spoken);
     key = ui.input.ReadKey({.clicks = Clicks::kAsKeys}).key;
     if (key == Key::kRight) current = (current + 1) % count;

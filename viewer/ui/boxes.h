@@ -10,9 +10,15 @@
 
 namespace viewer {
 
+struct ButtonBarStart {
+  int button = 0;
+  bool speak_caption_first = false;  // Before the question.
+};
+
 // A question with a row of buttons. Gives the index of the one pressed; nothing after Esc.
 std::optional<int> ButtonBar(const Ui& ui, std::string_view question,
-                             const std::vector<std::string_view>& captions);
+                             const std::vector<std::string_view>& captions,
+                             const ButtonBarStart& start = {});
 // Pad a short question with blanks: its length is the width of the box.
 bool YesNoBox(const Ui& ui, std::string_view question);
 

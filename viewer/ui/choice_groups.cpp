@@ -12,7 +12,7 @@ void DrawItem(Display& display, const GroupPlace& place, int index, std::string_
   const Position at = place.ItemPlace(index);
   display.WriteAt(at, text.substr(0, place.frame.x2 - at.column),
                   current ? ColourTable::kCurrentChoice : ColourTable::kOtherChoice);
-  if (current) display.MoveCursor({at.column + 1, at.row});
+  if (current) display.MoveCursor({at.column + 2, at.row});
 }
 
 // Follows Up and Down; false when they would lead out of a group that does not wrap around.
@@ -39,8 +39,8 @@ Key CheckGroup::Run(const RunKeys& keys) {
     kit_.voice.Say((checked_[current_] ? "вклю+чено."_cp : "вы+ключено."_cp) +
                    boxes_[current_].label);
     const Key key = kit_.ReadKey(keys.help).key;
-    if (Ends(keys.ending, key) || !Move(current_, key, boxes_.size(), kit_.cyclic)) return key;
     if (key == Key::kSpace) checked_[current_].flip();
+    if (Ends(keys.ending, key) || !Move(current_, key, boxes_.size(), kit_.cyclic)) return key;
   }
 }
 

@@ -43,7 +43,8 @@ std::size_t HelpViewer::Handle(const KeyEvent& event, const HelpPage& page, std:
     return at;
   };
   if (event.clicked == platform::kLeftButton) {
-    if (ui_.input.AwaitSecondClick(event.clicked)) return ReadToEnd(page, line);
+    const bool twice = ui_.input.AwaitSecondClick(event.clicked);
+    if (twice || (ui_.input.HeldButtons() & platform::kLeftButton)) return ReadToEnd(page, line);
     ui_.voice.Say(page.lines[line]);
   }
   if (event.key == Key::kF6 || event.Is(kCtrlEnter, Held::kCtrl)) return ReadToEnd(page, line);

@@ -4,8 +4,8 @@
 
 namespace viewer {
 
-MenuLine::MenuLine(const WidgetKit& kit, std::vector<std::string_view> titles)
-    : kit_(kit), titles_(std::move(titles)), columns_{0} {
+MenuLine::MenuLine(const WidgetKit& kit, std::vector<std::string_view> titles, bool cyclic)
+    : kit_(kit), titles_(std::move(titles)), cyclic_(cyclic), columns_{0} {
   for (const std::string_view title : titles_) {
     columns_.push_back(columns_.back() + static_cast<int>(title.size()));
   }
@@ -35,9 +35,9 @@ int MenuLine::After(const KeyEvent& event, int current) const {
     if (pointer->column >= columns_[current + 1]) return std::min(current + 1, count - 1);
     if (pointer->column < columns_[current]) return std::max(current - 1, 0);
   }
-  if (event.key == Key::kRight) return (current + 1) % count;
-  if (event.key == Key::kLeft) return (current + count - 1) % count;
-  return IndexOfDigit(event.key, count).value_or(current);
+  if (const auto index = IndexOfDigit(event.key, count)) return *index;
+  const int next = current + (event.key == Key::kRight) - (event.key == Key::kLeft);
+  return cyclic_ ? (next + count) % count : std::clamp(next, 0, count - 1);
 }
 
 void MenuLine::Draw(int current) const {

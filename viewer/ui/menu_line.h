@@ -10,7 +10,7 @@ namespace viewer {
 
 class MenuLine {
  public:
-  MenuLine(const WidgetKit& kit, std::vector<std::string_view> titles);
+  MenuLine(const WidgetKit& kit, std::vector<std::string_view> titles, bool cyclic);
 
   // `current` is the index of the title on which the run starts, and of the one on which it ends.
   Key Run(int& current, const RunKeys& keys) const;
@@ -24,6 +24,7 @@ class MenuLine {
 
   const WidgetKit& kit_;
   std::vector<std::string_view> titles_;
+  bool cyclic_;
   std::vector<int> columns_;  // Where each title starts, and where the last one has ended.
 };
 

@@ -14,10 +14,12 @@ class ViewLine {
  public:
   ViewLine(const Ui& ui, Position at, int width) : ui_(ui), at_(at), width_(width) {}
 
-  // The text must fit the width. A click ends the run too.
+  // A text wider than the field scrolls. A click ends the run too.
   KeyEvent Run(std::string_view text, const EndingKeys& ending);
 
  private:
+  int Length() const { return static_cast<int>(text_.size()); }
+  void Draw();
   void Handle(const KeyEvent& event);
   void MoveTo(int column, bool signal_edge);
   void MoveByWord(Direction direction);
@@ -26,7 +28,8 @@ class ViewLine {
   Position at_;
   int width_;
   std::string text_;
-  int column_ = 1;
+  int column_ = 1;  // In the text.
+  int first_shown_ = 1;
 };
 
 }  // namespace viewer
