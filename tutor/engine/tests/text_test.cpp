@@ -154,6 +154,11 @@ TEST(KeyDescriptionTest, TellsPlaceAndFinger) {
        "|Є лише в англійському режимі."},
       {CharacterKey('N'), true, kSelfStudy,
        "<N>/левым безымяным/В первом ряду на цифре <3>. | |Набирается с < SHIFT >. "},
+      {CharacterKey('n'), true, kSelfStudy,
+       "<n>/правым указательным/Седьмая в четвёртом ряду на русской букве <т>. "},
+      {Key::kHome, true, kSelfStudy,
+       "<HOME>/правым средним/Вторая в верхнем ряду блока, который расположен"
+       "|над четырьмя стрелками."},
       {Key::kF10, true, kRussian, "<F10>//Находится в самом верхнем (функциональном) ряду."},
   };
   for (const auto& c : cases) {

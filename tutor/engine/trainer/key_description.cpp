@@ -208,7 +208,7 @@ Place FindCharacter(char character, bool russian_layout, Profile profile) {
   if (const EnglishSign* sign = RowWith(kEnglishSigns, capital); sign && !russian_layout) {
     return {sign->finger.In(profile), sign->text.In(profile)};
   }
-  const bool number_sign = capital == 'N' && profile == Profile::kSelfStudy;
+  const bool number_sign = character == 'N' && russian_layout && profile == Profile::kSelfStudy;
   if (Contains("\",.;", capital) || number_sign) {
     const std::size_t digit = kRussianDigitSigns.find(capital);
     const bool shift_untold = Contains(",.;", capital);
@@ -276,25 +276,25 @@ constexpr NamedKey kNamedKeys[] = {
       "Довга клавіша.|Розташована в нижньому ряді основного блоку."_cp}},
     {Key::kIns,
      {"INS"},
-     {"інсэрт"_cp},
+     {.russian = "інсэрт"_cp, .self_study = "инсэрт"_cp},
      kRightIndex,
-     {"Первая в первом"_cp, "Перша у першому"_cp},
+     {"Первая в первом"_cp, "Перша у першому"_cp, "Первая в верхнем"_cp},
      kEditingBlock},
     {Key::kHome,
      {"HOME"},
      {"хоум"_cp},
      kRightMiddle,
-     {"Вторая в первом"_cp, "Друга у першому"_cp},
+     {"Вторая в первом"_cp, "Друга у першому"_cp, "Вторая в верхнем"_cp},
      kEditingBlock},
     {Key::kPgUp,
      {"PAGE  UP"},
      {"пэйдж ап"_cp},
      kRightRing,
-     {"Третья в первом"_cp, "Третя у першому"_cp},
+     {"Третья в первом"_cp, "Третя у першому"_cp, "Третья в верхнем"_cp},
      kEditingBlock},
     {Key::kDel,
      {"DEL"},
-     {"дэліт"_cp},
+     {.russian = "дэліт"_cp, .self_study = "дэлит"_cp},
      kRightIndex,
      {"Первая во втором"_cp, "Перша в другому"_cp},
      kEditingBlock},
@@ -332,7 +332,7 @@ constexpr NamedKey kNamedKeys[] = {
      {"СТРЕЛКА ВПРАВО"_cp, "СТРІЛКА ВПРАВО"_cp},
      {"стрелка вправо"_cp, "стрілка вправо"_cp},
      kRightRing,
-     {"Правая"_cp, "Права"_cp},
+     {"Правая"_cp, "Права"_cp, "Правая "_cp},
      kArrowBlock},
 };
 
