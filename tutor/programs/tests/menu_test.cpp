@@ -115,6 +115,17 @@ TEST_F(MenuTest, ATeacherReviewsAndRemovesPupils) {
   EXPECT_THAT(Heard(), Not(Said("Исключить")));
 }
 
+TEST_F(MenuTest, ARemovedPupilLeavesNothingToTheNextNewcomer) {
+  PupilRecord anna = Stored(2);
+  anna.Result(ResultKind::kKeyDictation, 4) = {9, 1};
+  Store(anna);
+  const Steps removal = as_teacher + LogIn("2") + Steps{"key F7", "key F8", "key Enter", "key Esc"};
+  Run("zvmenu", removal + GoToLine(10) + Steps{"key Enter"});
+  EXPECT_EQ(HandedOver().PupilName, kNamelessPupil);
+  EXPECT_EQ(HandedOver().Result(ResultKind::kKeyDictation, 4).seconds, kNone);
+  EXPECT_EQ(HandedOver().ResultsShownFlag(), kNone);
+}
+
 TEST_F(MenuTest, TeacherModeOutlivesALessonButNeverPassesToThePupil) {
   const Steps visit_a_lesson = GoToLine(60) + Steps{"key Enter", "key Esc"};
   Run("TUTOR", as_teacher + LogIn("2") + visit_a_lesson);
@@ -162,6 +173,34 @@ TEST(PupilFileTest, StaysWholeWhicheverFileOperationFails) {
               return;
             EXPECT_EQ(file, School());
             if (!fault.killed && fault.operation.path.ends_with("ZV.STU")) {
+              EXPECT_THAT(machine.Heard(), Said("Не удалось записать файл zv.stu"));
+            }
+          },
+  });
+}
+
+TEST(PupilFileTest, ARemovalHappensWholeOrTheTeacherIsTold) {
+  platform::testing::FailEachFileOperation({
+      .prepare =
+          [](TestMachine& machine) {
+            InstallTutor(machine);
+            PupilRecord anna = Pupil(2, "Анна", "22");
+            anna.TeacherFlag() = 1;
+            machine.Disk().WriteBytes("zv.dru", anna.Encode());
+          },
+      .act =
+          [](TestMachine& machine) {
+            machine.Run("zvmenu", {"key F8", "key Enter"});
+          },
+      .check =
+          [](TestMachine& machine, const FileFault& fault) {
+            const std::string file = machine.Disk().ReadBytes("zv.stu");
+            PupilRecord freed = Pupil(2, "Анна", "");
+            freed.LastMenuLine() = 1;
+            if (file == School().replace(2 * kPupilRecordSize, kPupilRecordSize, freed.Encode()))
+              return;
+            EXPECT_EQ(file, School());
+            if (!fault.killed && Said("Исключить").Matches(machine.Heard())) {
               EXPECT_THAT(machine.Heard(), Said("Не удалось записать файл zv.stu"));
             }
           },

@@ -89,7 +89,7 @@ void Login::Greet() {
 }
 
 bool Login::RemovePupil() {
-  PupilRecord& pupil = tutor_.CurrentPupil;
+  const PupilRecord& pupil = tutor_.CurrentPupil;
   if (!teacher_mode_ || pupil.RegistrationNumber <= 0) return false;
   if (!tutor_.questions.AskConfirm(" |Исключить ученика по имени "_cp + pupil.PupilName +
                                    " с порядковым номером "_cp +
@@ -100,7 +100,7 @@ bool Login::RemovePupil() {
     tutor_.desk.ReportWriteFailure(kPupilFile);
     return false;
   }
-  pupil.Password.clear();
+  tutor_.desk.ResetPupilRecord();  // Or whoever registers next would inherit the name and results.
   return true;
 }
 

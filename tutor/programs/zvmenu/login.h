@@ -19,7 +19,7 @@ class Login {
 
   // Says who the current pupil is afterwards. A record becomes current only once it is unlocked.
   Change PupilLogin();
-  // Whether the teacher agreed and the current pupil's slot is free now.
+  // Whether the teacher agreed. Then the pupil's slot is free, and nobody is logged in.
   bool RemovePupil();
 
  private:

@@ -120,7 +120,9 @@ class Menu {
   }
 
   void RemovePupil() {
-    if (login_.RemovePupil()) LogIn();
+    if (!login_.RemovePupil()) return;
+    LogIn();
+    if (!pupil_.IsRegistered()) RebuildList();
   }
 
   bool RequirePupil() {
