@@ -1,4 +1,6 @@
 // Loading and closing documents of every kind, sound or not.
+#include "platform/testing/ordeals.h"
+#include "viewer/stored/input_history.h"
 #include "viewer/stored/last_positions.h"
 #include "viewer/tests/viewer_test.h"
 
@@ -200,6 +202,38 @@ TEST_F(DocumentsTest, StatisticsAreShownAndSpoken) {
                           "короткая строка :  0:2", "звучание :  00:01:26"}) {
     EXPECT_THAT(ScreenText(), HasSubstr(row));
   }
+}
+
+TEST(DocumentsOrdeal, EarlierPositionsAndAnswersSurviveAnyFault) {
+  platform::testing::FailEachFileOperation({
+      .prepare =
+          [](TestMachine& machine) {
+            Prepare(machine);
+            Set(machine, "AutoSave= off");
+            platform::Files& files = machine.View().files;
+            StoreLastPosition(files, "D:\\OTHER.TXT", {7, 3});
+            InputHistory(files, Question::kSearchText).Push("old");
+            InputHistory(files, Question::kBookmarkName).Push("mark");
+          },
+      .act =
+          [](TestMachine& machine) {
+            machine.Run("MURAVEL BOOK.TXT", Script("F7, type house, Enter, Esc, Enter"));
+          },
+      .check =
+          [](TestMachine& machine, const platform::testing::FileFault&) {
+            platform::Files& files = machine.View().files;
+            const auto answers = [&](Question question) {
+              std::string all;
+              for (InputHistory history(files, question); history.Step(1);) {
+                all += history.Selected() + ';';
+              }
+              return all;
+            };
+            EXPECT_EQ(LookUpLastPosition(files, "D:\\OTHER.TXT").line, 7);
+            EXPECT_THAT(answers(Question::kSearchText), ::testing::AnyOf("old;", "house;old;"));
+            EXPECT_EQ(answers(Question::kBookmarkName), "mark;");
+          },
+  });
 }
 
 class LittleMemoryTest : public ViewerTest {
