@@ -12,6 +12,7 @@ constexpr Rect kSearchFrame{21, 8, 60, 16};
 constexpr Field kSearchField{{31, 9}, 28, kMaxLineLength};
 constexpr Rect kLineFrame{27, 11, 54, 13};
 constexpr Field kLineField{{43, 12}, 10, 10};
+constexpr int kHighestClickHertz = 10000;
 
 }  // namespace
 
@@ -71,7 +72,7 @@ void Search::Find(DocWindow& window, LineNumber from, Direction direction) {
   const LineNumber count = pattern_.empty() ? 0 : window.LineCount();
   for (LineNumber line = from; line >= 1 && line <= count; line += StepOf(direction)) {
     if (UserGivesUp()) return;
-    kit_.sounds.Click(10000);
+    kit_.sounds.Click(kHighestClickHertz);
     if (const std::optional<int> column = Match(window.GetLine(line))) {
       window.CurrentLine = line;
       return Announce(line, *column);

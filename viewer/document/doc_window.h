@@ -12,6 +12,9 @@
 namespace viewer {
 
 inline constexpr Rect kFullWindow{1, 2, 80, 25};
+// Inside the frame.
+inline constexpr int kMinWindowRows = 2;
+inline constexpr int kMinWindowColumns = 20;
 
 // Full paths. They differ only for a document that was converted to text.
 struct DocumentPaths {
@@ -33,9 +36,10 @@ struct DocWindow {
 
   // A rectangle that is too small or leaves the room below the menu gives the full size.
   void SetWindowRect(const Rect& wanted) {
-    const bool fits = wanted.y2 - wanted.y1 >= 3 && wanted.x2 - wanted.x1 >= 21 &&
-                      wanted.x1 >= kFullWindow.x1 && wanted.y1 >= kFullWindow.y1 &&
-                      wanted.x2 <= kFullWindow.x2 && wanted.y2 <= kFullWindow.y2;
+    const bool fits = wanted.InnerHeight() >= kMinWindowRows &&
+                      wanted.InnerWidth() >= kMinWindowColumns && wanted.x1 >= kFullWindow.x1 &&
+                      wanted.y1 >= kFullWindow.y1 && wanted.x2 <= kFullWindow.x2 &&
+                      wanted.y2 <= kFullWindow.y2;
     rect = fits ? wanted : kFullWindow;
   }
 

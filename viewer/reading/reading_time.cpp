@@ -4,12 +4,20 @@
 #include "viewer/text/speaking_time.h"
 
 namespace viewer {
+namespace {
+
+constexpr int kHighestClickHertz = 5000;
+// The time is shown this far to the right of a corner: the window's, or that of the menu's item.
+constexpr int kTimeIndent = 18;
+constexpr Position kMenuCorner{5, 6};
+
+}  // namespace
 
 std::string ReadingTime::EstimateReadingTime(const DocWindow& window, LineNumber first,
                                              LineNumber last) {
   std::int64_t ticks = 0;
   for (LineNumber line = first; line <= std::min(last, window.LineCount()); ++line) {
-    ui_.sounds.Click(5000);
+    ui_.sounds.Click(kHighestClickHertz);
     ticks += SpeakingTicks(window.GetLine(line), settings_.Empty_Delay);
   }
   return FormatTicks(ticks);
@@ -26,7 +34,7 @@ void ReadingTime::SayBlockTime(DocWindow& window) {
 }
 
 void ReadingTime::SayBlockTimeInMenu(DocWindow& window) {
-  TellBlockTime(window, {5, 6});
+  TellBlockTime(window, kMenuCorner);
   ui_.input.DiscardKeys();
 }
 
@@ -37,7 +45,7 @@ void ReadingTime::TellBlockTime(const DocWindow& window, Position corner) {
 }
 
 void ReadingTime::Tell(const std::string& time, Position corner) {
-  ui_.display.WriteAt({corner.column + 18, corner.row}, ' ' + time + ' ',
+  ui_.display.WriteAt({corner.column + kTimeIndent, corner.row}, ' ' + time + ' ',
                       ui_.display.Colours().Frame);
   ui_.voice.Say(time);
   alarms_.AwaitUser();

@@ -10,6 +10,7 @@ namespace {
 constexpr Rect kBox{21, 11, 60, 14};
 constexpr Attribute kAnalysisColour = 0x14;
 constexpr std::int64_t kLongAnalysisSize = 5'000'000;
+constexpr int kHighestClickHertz = 1000;
 // What a line is reckoned to take of the memory of the kind Low, and what must stay free.
 constexpr std::int64_t kBytesPerLine = 12;
 constexpr std::int64_t kMemoryReserve = 8192;
@@ -61,7 +62,7 @@ std::size_t TextLoader::AddLines(std::int64_t offset, std::string_view block) {
     if (!index_.Append({offset + (line.data() - block.data()), line.size()})) {
       throw FatalExit::kLineNotStored;
     }
-    if (settings_.LoadSound) ui_.sounds.Click(1000);
+    if (settings_.LoadSound) ui_.sounds.Click(kHighestClickHertz);
     if (settings_.AutoDetect_Code) vote_.Add(line);
   }
   return block.size() - rest.size();
