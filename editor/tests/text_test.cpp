@@ -8,6 +8,7 @@
 #include "base/code_page.h"
 #include "editor/text/blocks.h"
 #include "editor/text/dictionary_entry.h"
+#include "editor/text/moves.h"
 #include "editor/text/page_format.h"
 #include "editor/text/paragraph_format.h"
 #include "editor/text/search.h"
@@ -131,6 +132,28 @@ TEST(Blocks, NoMoveSplitJoinOrLayoutLosesALetter) {
     if (action == 7) FormatParagraph(text, static_cast<Alignment>(random() % 5), step);
     if (action == 8 && step % 10 == 0) (void)FormatPages(text, {30, 160, 0, 0});
     ASSERT_EQ(letters(text), expected) << "step " << step << ", action " << action;
+  }
+}
+
+TEST(Outline, AMovePassesOverChildrenButNotOverABoundary) {
+  using enum Direction;
+  const struct {
+    Place from;
+    Direction direction;
+    int boundary;
+    Relative reached;
+    int line;
+  } cases[] = {
+      {{1, 1}, kDown, 0, Relative::kSibling, 6}, {{3, 3}, kDown, 0, Relative::kSibling, 5},
+      {{3, 4}, kDown, 0, Relative::kChild, 4},   {{2, 3}, kUp, 0, Relative::kShallower, 1},
+      {{3, 3}, kDown, 4, Relative::kNone, 3},    {{5, 3}, kUp, 3, Relative::kNone, 5},
+  };
+  for (const auto& [from, direction, boundary, reached, line] : cases) {
+    LineStore outline = Parse("a/  b/  c/    d/  e/f");
+    outline.cursor = from;
+    EXPECT_EQ(MoveInOutline(outline, direction, std::bind_front(std::equal_to(), boundary)),
+              reached);
+    EXPECT_EQ(outline.cursor.line, line);
   }
 }
 

@@ -146,17 +146,17 @@ void MoveToEnd(LineStore& text, Viewport view, Direction direction) {
   }
 }
 
-Relative MoveInOutline(LineStore& outline, Direction direction) {
+Relative MoveInOutline(LineStore& outline, Direction direction, const Boundary& boundary) {
   Place& cursor = outline.cursor;
   const int level = Level(outline, cursor.line);
   const int step = static_cast<int>(direction);
-  if (direction == Direction::kDown && HasChildren(outline, cursor.line) && level < cursor.column) {
-    ++cursor.line;
-    return Relative::kChild;
-  }
+  const bool enters = direction == Direction::kDown && level < cursor.column;
   for (int line = cursor.line + step; Has(outline, line); line += step) {
-    if (Level(outline, line) > level) continue;
+    if (boundary(std::min(line, line - step))) break;
+    const bool deeper = Level(outline, line) > level;
+    if (deeper && !enters) continue;
     cursor.line = line;
+    if (deeper) return Relative::kChild;
     return Level(outline, line) == level ? Relative::kSibling : Relative::kShallower;
   }
   return Relative::kNone;
@@ -166,9 +166,9 @@ bool HasChildren(const LineStore& outline, int line) {
   return line < outline.Count() && Level(outline, line + 1) > Level(outline, line);
 }
 
-bool MoveToParent(LineStore& outline) {
+bool MoveToParent(LineStore& outline, const Boundary& boundary) {
   const int level = Level(outline, outline.cursor.line);
-  for (int line = outline.cursor.line - 1; line >= 1; --line) {
+  for (int line = outline.cursor.line - 1; line >= 1 && !boundary(line); --line) {
     if (Level(outline, line) >= level) continue;
     outline.cursor.line = line;
     return true;

@@ -1,6 +1,7 @@
 // Where the keys that move by sentence, by page and through an outline take the cursor.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -36,9 +37,12 @@ void MoveToEnd(LineStore& text, Viewport view, Direction direction);
 // In an outline a line's level is its indent, and the deeper lines below it are its children.
 enum class Relative { kNone, kSibling, kShallower, kChild };
 
+// Whether a move may not pass between this line and the next.
+using Boundary = std::function<bool(int line)>;
+
 // Up or Down, passing over children. Down enters them when the cursor is right of its line's start.
-Relative MoveInOutline(LineStore& outline, Direction direction);
+Relative MoveInOutline(LineStore& outline, Direction direction, const Boundary& boundary);
 bool HasChildren(const LineStore& outline, int line);
-bool MoveToParent(LineStore& outline);
+bool MoveToParent(LineStore& outline, const Boundary& boundary);
 
 }  // namespace editor

@@ -1,6 +1,7 @@
 #include "editor/ui/cursor_keys.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "editor/text/line_edit.h"
@@ -176,7 +177,7 @@ void CursorKeys::MoveInList(Direction direction) {
 }
 
 void CursorKeys::MoveAmongRelatives(Direction direction) {
-  switch (MoveInOutline(text_, direction)) {
+  switch (MoveInOutline(text_, direction, std::bind_front(&CursorKeys::IsPageBoundary, this))) {
     case Relative::kNone: return Sound(700, 150ms);
     case Relative::kShallower: return Sound(600, direction == kUp ? 100ms : 150ms);
     case Relative::kChild: return Sound(500, 100ms);
@@ -188,8 +189,8 @@ void CursorKeys::MoveAmongRelatives(Direction direction) {
 void CursorKeys::MoveByLevel(Direction direction) {
   if (text_.kind != StoreKind::kOutline) return;
   if (direction == kUp) {
-    if (!MoveToParent(text_)) Sound(700, 150ms);
-  } else if (HasChildren(text_, text_.cursor.line)) {
+    if (!MoveToParent(text_, std::bind_front(&CursorKeys::IsPageBoundary, this))) Sound(700, 150ms);
+  } else if (HasChildren(text_, text_.cursor.line) && !IsPageBoundary(text_.cursor.line)) {
     ++text_.cursor.line;
   } else {
     Sound(700, 250ms);
