@@ -1,13 +1,6 @@
 #include "editor/input/input.h"
 
-#include <algorithm>
-
 namespace editor {
-namespace {
-
-constexpr Duration kGapBetweenHums = 30ms;
-
-}  // namespace
 
 std::optional<Key> Input::GetInput(const ButtonKeyTable& buttons) {
   if (!pending_keys_.empty()) {
@@ -33,7 +26,8 @@ std::optional<Key> Input::WaitUntil(std::optional<platform::Instant> deadline,
   while (true) {
     if (const auto key = GetInput(buttons)) return key;
     if (deadline && clock_.Now() >= *deadline) return std::nullopt;
-    keyboard_.WaitForInput(sticky_.Hum() ? clock_.Now() + kGapBetweenHums : deadline);
+    const std::optional<platform::Instant> next_hum = sticky_.Hum(clock_);
+    keyboard_.WaitForInput(next_hum ? next_hum : deadline);
   }
 }
 

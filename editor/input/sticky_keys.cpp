@@ -14,6 +14,8 @@ using platform::KeyPress;
 using platform::Layout;
 using platform::ShiftFlags;
 
+constexpr Duration kGapBetweenHums = 30ms;
+
 // A row of the StickyKeyTable, whose columns the layouts give.
 struct StickyKey {
   KeyPlace place;
@@ -54,7 +56,6 @@ Key StickyTranslate(const KeyPress& press, ShiftFlags latched) {
 }
 
 void StickyModifiers::Update(ShiftFlags held, platform::Instant now) {
-  if (time_out_ <= 0ms) return;
   for (Modifier& modifier : modifiers_) {
     UpdateStickyModifier(modifier, modifier.latched || (held.bits & modifier.bits), now);
   }
@@ -62,6 +63,7 @@ void StickyModifiers::Update(ShiftFlags held, platform::Instant now) {
 
 void StickyModifiers::UpdateStickyModifier(Modifier& modifier, bool down, platform::Instant now) {
   if (std::exchange(modifier.was_down, down) == down) return;
+  modifier.changed = now;
   if (modifier.first_press && now - *modifier.first_press >= time_out_) {
     modifier.first_press.reset();
   } else if (down && modifier.first_press) {
@@ -83,14 +85,15 @@ void StickyModifiers::Release() {
   for (Modifier& modifier : modifiers_) modifier = {modifier.bits, modifier.hertz};
 }
 
-bool StickyModifiers::Hum() {
-  bool hummed = false;
+std::optional<platform::Instant> StickyModifiers::Hum(const platform::Clock& clock) {
+  bool any_on = false;
   for (const Modifier& modifier : modifiers_) {
-    if (!modifier.latched || tones_.UsesBeeper()) continue;
-    tones_.PlayTone({modifier.hertz, 70ms, 30});
-    hummed = true;
+    if (!modifier.was_down || tones_.UsesBeeper()) continue;
+    any_on = true;
+    if (clock.Now() - modifier.changed >= kGapBetweenHums)
+      tones_.PlayTone({modifier.hertz, 70ms, 30});
   }
-  return hummed;
+  return any_on ? std::optional(clock.Now() + kGapBetweenHums) : std::nullopt;
 }
 
 }  // namespace editor

@@ -27,8 +27,9 @@ class StickyModifiers {
   platform::ShiftFlags Latched() const;
   void Release();
 
-  // On a Covox or the FM chip a modifier that is on hums softly. False when none does.
-  bool Hum();
+  // On a Covox or the FM chip a modifier that is held or latched hums softly, in short tones. Gives
+  // the time to call again; nothing when no modifier is on.
+  std::optional<platform::Instant> Hum(const platform::Clock& clock);
 
  private:
   struct Modifier {
@@ -36,6 +37,7 @@ class StickyModifiers {
     int hertz;
     bool was_down = false;
     bool latched = false;
+    platform::Instant changed{};  // When it last went down or up.
     std::optional<platform::Instant> first_press;
   };
 

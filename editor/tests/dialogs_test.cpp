@@ -109,7 +109,7 @@ TEST_F(Dialogs, AFieldOffersItsHistoryAndKeepsItInOrder) {
     Edit("", keys);
     EXPECT_EQ(ParamLine(9), history);
   }
-  Edit("", {"F7", "wait 7000"});
+  Edit("", {"F7", "wait 9100"});
   EXPECT_THAT(HeardLast(), SaysInOrder({"Какой контекст", "Введите контекст"}));
 }
 
@@ -264,6 +264,14 @@ TEST_F(Dialogs, TonesFollowTheSpeechDeviceToTheFmChip) {
   Run("tarlem", Script({"Alt+X"}));
   EXPECT_THAT(Tones(), ElementsAre("155 100"));
   Run("tarlem /SS5", Script({"Alt+X"}));
+  EXPECT_THAT(Tones(), IsEmpty());
+}
+
+TEST_F(Dialogs, AHeldModifierHumsExceptOnTheBeeper) {
+  const Steps hold = Script({"down LCtrl", "wait 500", "up LCtrl"});
+  Run("tarlem /SS2", hold);
+  EXPECT_THAT(Tones(), Contains(StartsWith("170 70")));
+  Run("tarlem /SS1", hold);
   EXPECT_THAT(Tones(), IsEmpty());
 }
 

@@ -14,7 +14,7 @@ constexpr std::string_view kPadding{" \0", 2};
 constexpr int kWidestDialog = platform::kScreenColumns - 2;
 constexpr int kHistoryPage = 5;
 // A field that has had no key for this long is read out, and once more after as long again.
-constexpr Duration kReminderDelay = 7s;
+constexpr Duration kReminderDelay = 9100ms;
 
 void Centre(windows::ScreenWindow& frame, int width) {
   frame.Width = std::min(width, kWidestDialog);
@@ -98,9 +98,15 @@ class InputField {
     if (prompt_.complains) SayBothLines(console_, pane_.text);
     for (int reminders = 0; reminders < 2; ++reminders) {
       if (const auto key = console_.input.WaitFor(kReminderDelay)) return *key;
-      SayBothLines(console_, pane_.text);
+      Remind();
     }
     return console_.input.WaitForKey();
+  }
+
+  // The key that cuts it short is not for the field: an Esc would close the dialog.
+  void Remind() {
+    SayBothLines(console_, pane_.text);
+    console_.input.DropWaitingKeys();
   }
 
   void Handle(Key key) {
@@ -115,8 +121,7 @@ class InputField {
     } else if (key == Key::kF5) {
       console_.speech.SayMessage(Text());
     } else if (key == Alt(Key::kF5)) {
-      SayBothLines(console_, pane_.text);
-      console_.input.DropWaitingKeys();
+      Remind();
     } else if (key == Key::kIns) {
       edit_.insert = !edit_.insert;
       console_.display.ShowInsertMode(pane_, edit_.insert);
