@@ -27,14 +27,6 @@ std::optional<KeyValue> SplitKeyValue(std::string_view line) {
   return KeyValue{line.substr(0, end), base::TrimRight(rest.substr(0, rest.find(';')))};
 }
 
-// Nothing for an extended key: the editor never names one.
-std::optional<char> CharacterOfKey(std::string_view key) {
-  if (key.front() == '!' && key.size() > 1) return key[1];
-  const std::optional<int> code = base::ParseInt(key.substr(1));
-  if (key.front() == '@' && code) return static_cast<char>(*code);
-  return std::nullopt;
-}
-
 }  // namespace
 
 bool Syns::LoadRules(std::string_view file) {
@@ -59,7 +51,7 @@ const Syns::Rule* Syns::Match(std::string_view text) const {
 }
 
 bool NamKey::LoadKeyNames(std::string_view file) {
-  names_ = {};
+  *this = {};
   std::size_t heap_used = 0;
   bool clean = true;
   for (const std::string& line : base::SplitLines(file)) {
@@ -70,13 +62,21 @@ bool NamKey::LoadKeyNames(std::string_view file) {
       continue;
     }
     heap_used += entry->value.size() + 1;
-    if (const auto character = CharacterOfKey(entry->key); character.value_or(0) != 0) {
-      names_[*character] = entry->value.substr(0, kMaxNameLength);
-    }
+    if (std::string* name = NameOf(entry->key)) *name = entry->value.substr(0, kMaxNameLength);
   }
   return clean;
 }
 
-std::string NamKey::GetCharName(char character) const { return ' ' + names_[character]; }
+std::string NamKey::KeyNameText(char character, std::uint8_t scan) const {
+  return ' ' + (character != 0 ? by_character_[character] : by_scan_[scan]);
+}
+
+std::string* NamKey::NameOf(std::string_view key) {
+  const char form = key.front();
+  if (form == '!' && key.size() > 1) return &by_character_[key[1]];
+  const std::optional<int> code = base::ParseInt(key.substr(1));
+  if (!code || (form != '@' && form != '#')) return nullptr;
+  return &(form == '@' ? by_character_ : by_scan_)[static_cast<std::uint8_t>(*code)];
+}
 
 }  // namespace editor

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +33,16 @@ class NamKey {
  public:
   // Replaces the names. False when a line was bad, or its name did not fit.
   bool LoadKeyNames(std::string_view file);
-  // A blank and the name, if there is one.
-  std::string GetCharName(char character) const;
+  // A blank and the name, if there is one. The scan code counts only when the character is 0.
+  std::string KeyNameText(char character, std::uint8_t scan) const;
+  std::string GetCharName(char character) const { return KeyNameText(character, 0); }
 
  private:
-  std::array<std::string, 256> names_;
+  // Null for a key of no known form.
+  std::string* NameOf(std::string_view key);
+
+  std::array<std::string, 256> by_character_;
+  std::array<std::string, 256> by_scan_;
 };
 
 struct Language {

@@ -25,6 +25,15 @@ std::string Prepared(std::string_view text, ReadingFlags flags) {
   return base::ToUtf8(squeezed);
 }
 
+TEST(KeyNames, CharactersAndExtendedKeysAreNamedApart) {
+  NamKey names;
+  EXPECT_TRUE(names.LoadKeyNames("@59 = semicolon\n#59 = f one ; help\n#316 = f two\n#x = none\n"));
+  EXPECT_EQ(names.GetCharName(';'), " semicolon");
+  EXPECT_EQ(names.KeyNameText(0, 59), " f one");
+  EXPECT_EQ(names.KeyNameText(0, 60), " f two");
+  EXPECT_EQ(names.KeyNameText('<', 60), " ");
+}
+
 TEST(Transcription, FollowsTheReadingRules) {
   const ReadingFlags usual{.ActivePauseChars = EditorPauseChars};
   const ReadingFlags signs_named;
