@@ -77,6 +77,8 @@ void Desk::Enter(int number) {
   TextWindow& window = windows_.Current();
   const std::string digit = std::to_string(number);
   const std::string short_name(base::FileNameOf(window.name.typed));
+  // Window 1 is announced in the voice of the window that is left, the others in their own.
+  if (number == kFirst) console_.speech.SendSpeech("О Один"_cp);
   if (number == kPocket) {
     window.name = Resolve(files_, kPocketFile);
   } else {
@@ -86,9 +88,8 @@ void Desk::Enter(int number) {
                                  number == kPocket ? "Карман"_cp : digit + ") " + short_name);
   console_.display.RedrawWindow(window);
 
-  console_.speech.SendSpeech(number == kPocket  ? "О Ноль"_cp
-                             : number == kFirst ? "О Один"_cp
-                                                : "О "_cp + digit);
+  if (number != kFirst)
+    console_.speech.SendSpeech(number == kPocket ? "О Ноль"_cp : "О "_cp + digit);
   if (!window.frame.IsOpen) {
     console_.display.OpenWindow(window);
   } else if (number != kPocket) {

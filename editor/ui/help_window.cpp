@@ -72,6 +72,7 @@ void HelpWindow::FindNext(Pane& pane, std::string_view context) {
   pane.text.cursor = *match;
   console_.display.RedrawWindow(pane);
   console_.speech.SayMessage(pane.text.CursorText());
+  pane.text.SetMark(match->line, {});
 }
 
 }  // namespace editor
