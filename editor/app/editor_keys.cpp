@@ -12,6 +12,7 @@ namespace editor {
 namespace {
 
 constexpr Capacity kHelpCapacity{200, 10000};
+constexpr int kHelpWidth = 60;
 
 struct CommandKey {
   Key key;
@@ -154,6 +155,7 @@ void Editor::ShowHelp() {
 
   const WindowSettings parked = settings_.Of(window);
   settings_.Park();
+  help_.frame.Width = kHelpWidth;
   help_.ShowTextWindow("Справка"_cp, std::move(help));
   settings_.ApplyWindowSettings(window, parked);
   console_.tones.PlayTone({200, 100ms, 70});

@@ -111,6 +111,9 @@ TEST_F(Dialogs, AFieldOffersItsHistoryAndKeepsItInOrder) {
   }
   Edit("", {"F7", "wait 9100"});
   EXPECT_THAT(HeardLast(), SaysInOrder({"Какой контекст", "Введите контекст"}));
+  // An Esc that cuts the reminder short leaves the dialog open.
+  Edit("", {"F7", "wait 100", "interrupt 1 Esc", "wait 9100", "Ctrl+Y", "type z", "Enter Alt+Z"});
+  EXPECT_THAT(ParamLine(9), StartsWith("|z|"));
 }
 
 TEST_F(Dialogs, APositionOutsideTheTextIsRefused) {

@@ -35,7 +35,7 @@ ScreenWindow HelpFrame() {
           .Frame = windows::kDoubleFrame,
           .Left = 2,
           .Top = 7,
-          .Width = 60,
+          .Width = 38,
           .Height = 13};
 }
 
