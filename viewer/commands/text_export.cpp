@@ -38,7 +38,8 @@ void TextExport::PrintBlock(DocWindow& window) {
 // The marks may have been set beyond the end of the document.
 TextExport::Lines TextExport::BlockOf(const DocWindow& window) {
   const LineNumber count = window.LineCount();
-  return {window, std::min(window.BlockBegin, count + 1), std::min(window.BlockEnd, count)};
+  return {window, std::min(window.BlockBegin, count + 1), std::min(window.BlockEnd, count),
+          /*click=*/true};
 }
 
 bool TextExport::AskAndWrite(const Lines& lines, Question question, HelpTopic help,
@@ -87,7 +88,7 @@ bool TextExport::WriteLines(const Lines& lines, base::LineWriter& writer) {
   const int faults = document.ReadFaults();
   for (LineNumber line = lines.first; line <= lines.last; ++line) {
     writer.WriteLine(document.GetLine(line));
-    ui_.sounds.Click(10000);
+    if (lines.click) ui_.sounds.Click(10000);
   }
   return !base::Failed(writer.Flush()) && document.ReadFaults() == faults;
 }

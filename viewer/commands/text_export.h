@@ -25,6 +25,7 @@ class TextExport {
     const DocWindow& window;
     LineNumber first;
     LineNumber last;
+    bool click = false;  // After each line written.
   };
 
   static Lines BlockOf(const DocWindow& window);
