@@ -58,8 +58,8 @@ void ConnectDevices(Console& console, const Options& options) {
 }
 
 std::optional<MenuArchive> OpenMenus(platform::Files& files) {
-  return MenuArchive::OpenArchive(
-      files.ReadAll(std::string(platform::kProgramDir) + "T.MEN").ValueOr({}));
+  const std::string path = MenuArchive::PathOf(std::string(platform::kProgramDir) + "T.MEN");
+  return MenuArchive::OpenArchive(files.ReadAll(path).ValueOr({}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/dos_path.h"
 #include "base/record_fields.h"
 #include "base/text.h"
 
@@ -24,6 +25,10 @@ int TakeCode(std::string& text) {
 }
 
 }  // namespace
+
+std::string MenuArchive::PathOf(std::string_view name) {
+  return std::string(name) + (base::Contains(base::FileNameOf(name), '.') ? "" : ".ARH");
+}
 
 std::optional<MenuArchive> MenuArchive::OpenArchive(std::string bytes) {
   if (bytes.size() < kRecordSize) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/text/line_store.h"
@@ -28,6 +29,8 @@ class MenuArchive {
     return (bytes + kRecordSize - 1) / kRecordSize * kRecordSize;
   }
 
+  // A name without an extension gets the usual one.
+  static std::string PathOf(std::string_view name);
   // Nothing for a file without a header.
   static std::optional<MenuArchive> OpenArchive(std::string bytes);
   // No items for a page that is missing or damaged.

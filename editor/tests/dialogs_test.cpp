@@ -37,6 +37,11 @@ TEST(Options, ASwitchIsFoundWhereItsLettersFirstOccur) {
   EXPECT_EQ(options.sticky_time_out.count(), 1500);
 }
 
+TEST(MenuArchive, ANameWithoutAnExtensionGetsOne) {
+  EXPECT_EQ(MenuArchive::PathOf("C:\\V1.0\\MENU"), "C:\\V1.0\\MENU.ARH");
+  EXPECT_EQ(MenuArchive::PathOf("MENU.DAT"), "MENU.DAT");
+}
+
 TEST(MenuArchive, ACodeIsTakenOnlyFromALineThatHasOne) {
   base::RecordWriter file;
   for (const int word :
