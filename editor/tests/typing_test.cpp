@@ -155,6 +155,21 @@ TEST_F(Typing, AWordMoveThatIsHurriedByTheNextKeyStillReachesItsWord) {
   EXPECT_EQ(Cursor(), At(4, 5));
 }
 
+TEST_F(Typing, TheFieldThatIsTypedIntoHasTheCursorsColour) {
+  for (const std::string& keys : {std::string("F7"), Menu(kEditParameters)}) {
+    const Steps steps = Script({keys});
+    std::size_t next = 0;
+    platform::Attribute colour = 0;
+    Run("tarlem", [&]() -> std::optional<std::string> {
+      if (next < steps.size()) return steps[next++];
+      const platform::Position cursor = View().screen.Cursor();
+      colour = View().screen.At({cursor.column + 1, cursor.row}).attribute;
+      return std::nullopt;
+    });
+    EXPECT_EQ(colour, 0x17) << keys;
+  }
+}
+
 TEST_F(Typing, ViewerModeHidesMarkupAndFindsLinesByTwoLetters) {
   EditText("a<Xbc>d\n", {"F4 Right"});
   EXPECT_THAT(Row(2), StartsWith("║abcd "));

@@ -64,7 +64,7 @@ struct TextFormat {
 };
 
 // State strings hold these numbers.
-enum class StoreKind { kList = 2, kText = 4, kOutline = 6 };
+enum class StoreKind { kList = 2, kForm = 3, kText = 4, kOutline = 6 };
 
 enum class Room { kEnough, kNoLines, kNoCharacters };
 

@@ -63,7 +63,7 @@ class InputField {
       : console_(console),
         prompt_(prompt),
         history_(history),
-        pane_{.text = LineStore(StoreKind::kText, {prompt.question, prompt.label}),
+        pane_{.text = LineStore(StoreKind::kForm, {prompt.question, prompt.label}),
               .frame = DialogFrame(prompt.title)},
         typist_(console, echo_, [this](const LineEdit&) { Show(); }) {}
 

@@ -92,7 +92,8 @@ void Display::DrawLine(const Pane& pane, int line, int row) {
   const bool has_cursor = line == pane.text.cursor.line;
   const bool highlighted = has_cursor && pane.text.kind == StoreKind::kList;
   const Mark mark = has_cursor && pane.found.IsSet() ? pane.found : pane.text.MarkOf(line);
-  const Attribute marked = highlighted ? frame.CursorAttr : frame.MarkAttr;
+  const bool is_active_field = has_cursor && pane.text.kind == StoreKind::kForm;
+  const Attribute marked = highlighted || is_active_field ? frame.CursorAttr : frame.MarkAttr;
   const Attribute plain = highlighted ? frame.MarkAttr : frame.WindowAttr;
 
   for (int cell = 0; cell < frame.Width; ++cell) {

@@ -31,7 +31,7 @@ class NumberForm {
   NumberForm(Console& console, std::string_view title, const std::vector<NumberField>& fields)
       : console_(console),
         fields_(fields),
-        pane_{.frame = DialogFrame(title)},
+        pane_{.text = LineStore(StoreKind::kForm), .frame = DialogFrame(title)},
         typist_(console, echo_, [this](const LineEdit&) { Show(); }) {
     pane_.frame.Left = 12;
     pane_.frame.Top = 5;
