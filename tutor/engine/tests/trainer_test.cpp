@@ -6,7 +6,7 @@ namespace {
 
 class TrainerTest : public EngineTest {
  protected:
-  // The spec "/" has one key, so the target is known.
+  // The key set "/" has one key, so the target is known.
   std::optional<Score> Slashes(int count, const Steps& steps) {
     std::optional<Score> score;
     With([&](Tutor& tutor) { score = tutor.key_dictation.Run("/", count); },

@@ -32,7 +32,7 @@ std::string BatchFrom(std::string_view bytes) {
       "\nDEL ", "\nREN ",  "\nCOPY ", "\nDIR ", "\nTYPE ", "NOT ",  "ERRORLEVEL ", "EXIST ",
       "*.* ",   "..\\",    "F.BAT ",  "P ",     "SUB\\",   "C:",    "\n:",         "==",
   };
-  std::string text;
+  std::string text = "\n";  // WriteTree would take a text that begins with "-> " for a link.
   for (const char byte : bytes) {
     if (byte >= 0x80 && byte < 0x80 + 2 * std::size(kWords)) {
       text += kWords[byte % std::size(kWords)];
