@@ -130,6 +130,7 @@ TEST_F(PupilsTest, APasswordThatWasNeverRepeatedIsNotKept) {
   EXPECT_EQ(Run("zv0 10", NumberSteps("1") + Answer("7") + Steps{"interrupt 2 F10", "key Enter"}),
             kExitGoOn);
   EXPECT_EQ(HandedOver().Password, "");
+  EXPECT_EQ(HandedOver().RegistrationNumber, kNone);  // The first numbers carry a teacher's rights.
 }
 
 TEST_F(PupilsTest, NobodyIsRegisteredOverAFileThatCannotBeRead) {

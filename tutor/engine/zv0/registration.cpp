@@ -49,7 +49,7 @@ class Registration {
       return true;
     }
     TeachNumber(*number);
-    if (!ChoosePassword()) return false;
+    if (!ChoosePassword(*number)) return false;
     AskPupilGender();
     AskInformalAddress();
     lesson_.Say(" |Ещё я хочу знать {чьё} имя.| "_cp);
@@ -61,18 +61,17 @@ class Registration {
 
  private:
   void TeachNumber(int number) {
-    pupil_.RegistrationNumber = number;
-    AskForNumber("·|Ваш регистрационный номер: "_cp + std::to_string(number) +
+    AskForNumber(number,
+                 "·|Ваш регистрационный номер: "_cp + std::to_string(number) +
                      "| |Наберите его и нажмите <ENTER>. | "_cp,
                  " |Ошибка! Ещё раз.| |"_cp);
     lesson_.Say(" |Хорошо! Запомните или запишите этот номер.| |Он Вам ещё понадобится.| |"_cp);
-    AskForNumber("·|Ещё раз наберите свой регистрационный| |номер и нажмите <ENTER>. | "_cp,
+    AskForNumber(number, "·|Ещё раз наберите свой регистрационный| |номер и нажмите <ENTER>. | "_cp,
                  " |Плохо!| |"_cp);
   }
 
-  void AskForNumber(std::string_view prompt, std::string_view rebuke) {
-    while (tutor_.voice.ReadNumber(tutor_.questions.AskLine(prompt).value_or("")) !=
-           pupil_.RegistrationNumber) {
+  void AskForNumber(int number, std::string_view prompt, std::string_view rebuke) {
+    while (tutor_.voice.ReadNumber(tutor_.questions.AskLine(prompt).value_or("")) != number) {
       lesson_.Say(rebuke);
     }
   }
@@ -87,22 +86,22 @@ class Registration {
     return password;
   }
 
-  // The record gets the password only when the pupil has shown that they can repeat it.
-  bool ChoosePassword() {
+  // The number and the password become the pupil's together, once the pupil has shown that they
+  // can repeat the password. Before that the pupil is a guest, whatever way they leave: the first
+  // numbers carry a teacher's rights.
+  bool ChoosePassword(int number) {
     constexpr std::string_view kRetype = "·|Ещё раз наберите свой пароль и нажмите <ENTER>. | "_cp;
     std::string password = AskNewPassword();
     int misses = 0;
     while (tutor_.questions.AskLine(kRetype, Secrecy::kMasked) != password) {
       lesson_.Say(" |Не верно!| "_cp);
-      if (++misses == kMissesToGiveUp) {
-        pupil_.RegistrationNumber = kNone;
-        return false;
-      }
+      if (++misses == kMissesToGiveUp) return false;
       if (misses == kMissesForNewPassword) {
         lesson_.Say(" |Вы плохо запомнили пароль. Повторим процедуру.| |"_cp);
         password = AskNewPassword();
       }
     }
+    pupil_.RegistrationNumber = number;
     pupil_.Password = platform::HashPassword(password);
     lesson_.Say(PraiseAfter(misses) + "Теперь я задам Вам пару вопросов.| |"_cp);
     return true;

@@ -2,6 +2,7 @@
 #include "platform/api/password.h"
 #include "platform/testing/ordeals.h"
 #include "tutor/engine/dialogue/leaving.h"
+#include "tutor/engine/pupils/pupil_store.h"
 #include "tutor/programs/tests/school_test.h"
 
 namespace tutor {
@@ -136,6 +137,31 @@ TEST_F(MenuTest, TeacherModeOutlivesALessonButNeverPassesToThePupil) {
   Store(anna);
   Run("TUTOR", LogIn("2", "22") + visit_a_lesson);
   EXPECT_THAT(HeardLast(), Said("Вы уже уходите"));
+}
+
+TEST_F(MenuTest, TheFirstNumberGivesATeachersRightsOnlyWithItsPassword) {
+  const Steps registration = GoToLine(10) + Steps{"key Enter", "key Enter"};
+  const Steps number_mistyped = {"type 7", "interrupt 2 F10", "key Enter"};
+  const Steps pupils_tries =
+      Steps{"key F8"} + LogIn("2") + Steps{"key Esc", "key Esc", "key Enter"};
+  Run("TUTOR", registration + number_mistyped + pupils_tries);
+  EXPECT_THAT(Heard(), Said("Ошибка! Ещё раз", "Вы в меню", "Укажите  Ваш регистрационный номер",
+                            "Введите пароль", "Вы уже уходите"));
+  EXPECT_THAT(Heard(), Not(Said("Исключить")));
+  EXPECT_EQ(disk.ReadBytes("zv.stu"), School());
+
+  HandOver(Pupil(1, "Дорогой друг", ""));
+  Run("zvmenu", pupils_tries);
+  EXPECT_THAT(Heard(), Said("Введите пароль", "Вы уже уходите"));
+  EXPECT_FALSE(Stored(1).IsRegistered());
+  EXPECT_EQ(Stored(2).Password, "22");
+
+  const Steps number_learnt = Answer("1") + Answer("1");
+  const Steps password_set = Answer("55") + Steps{"type 55", "interrupt 2 F10", "key Enter"};
+  Run("TUTOR", registration + number_learnt + password_set + LogIn("2") + Steps{"key Esc"});
+  EXPECT_THAT(Heard(), Said("Очень хорошо", "Вы в меню", "Ученик Анна", "мастер"));
+  EXPECT_TRUE(PasswordMatches("55", Stored(1).Password));
+  EXPECT_TRUE(PasswordMatches("22", Stored(2).Password));
 }
 
 TEST_F(MenuTest, TheUkrainianLinesSpeakUkrainian) {

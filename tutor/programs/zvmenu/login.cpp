@@ -7,8 +7,11 @@ namespace {
 
 constexpr int kPasswordTries = 3;
 
+// The first two records are the teachers'. Their rights come with a password that was typed in
+// this run, at the login or at the registration, and never with the number alone.
 bool IsTeacher(const PupilRecord& record) {
-  return record.RegistrationNumber == 0 || record.RegistrationNumber == 1;
+  return record.IsRegistered() &&
+         (record.RegistrationNumber == 0 || record.RegistrationNumber == 1);
 }
 
 }  // namespace
