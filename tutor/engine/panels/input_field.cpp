@@ -19,11 +19,11 @@ InputField::InputField(const Console& console, PanelLines lines, int field_line,
       field_line_(field_line),
       secrecy_(secrecy) {}
 
-void InputField::Begin() {
+void InputField::Begin(Cursor cursor) {
   console_.keys.FlushKeyboard();
   console_.voice.SetAltVoice(false);
   panel_.GoToLine(field_line_);
-  panel_.GoToColumn(kFirstColumn);
+  if (cursor == Cursor::kToStart) panel_.GoToColumn(kFirstColumn);
   Draw();
   for (int line = 1; line < field_line_; ++line) console_.voice.SayLessonLine(panel_.Line(line));
   Arrive();

@@ -22,8 +22,10 @@ class InputField {
   InputField(const Console& console, PanelLines lines, int field_line,
              Secrecy secrecy = Secrecy::kOpen);
 
-  // Reads out the lines above the field and puts the cursor at its start.
-  void Begin();
+  enum class Cursor { kToStart, kWhereItWas };
+
+  // Reads out the lines above the field and puts the cursor in it.
+  void Begin(Cursor cursor = Cursor::kToStart);
   // Comes back to the field, at the column where the cursor was, without reading them again.
   void Resume();
   // Moves or types, with the echo.

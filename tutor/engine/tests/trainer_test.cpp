@@ -138,6 +138,15 @@ TEST_F(TrainerTest, HintsFollowTheCursorAndKeepWhatWasTyped) {
   EXPECT_THAT(Heard(), Said("теперь", "пробел", "Длинная клавиша"));
 }
 
+TEST_F(TrainerTest, AfterABreakOrAQuestionThePupilTypesOnWhereTheyWere) {
+  const Steps interruptions[] = {
+      {"key F3", "wait 90000", "key Space"}, {"key F4"}, {"key Esc", "key Esc"}};
+  for (const Steps& interruption : interruptions) {
+    const Steps typing = Steps{"type во", "key Left"} + interruption + Steps{"type д", "key Space"};
+    EXPECT_EQ(Words("вдо", typing).value_or(Score{}).errors, 0) << interruption.front();
+  }
+}
+
 TEST_F(TrainerTest, TheLongestItemCanBeTyped) {
   const std::string longest(73, '7');
   EXPECT_EQ(Words(longest + "89", {"type " + longest, "key Space"})->errors, 0);

@@ -28,6 +28,19 @@ constexpr Phrase kControlOn{" |Включил ограничение скоро�
 constexpr Phrase kControlOff{" |Выключил ограничение скорости.| "_cp,
                              " |Вимкнув обмеження швидкості.| "_cp};
 
+// A word that was judged leaves an empty field; after anything else the pupil types on where they
+// were. The small tutor empties the field for every attempt.
+WordEntry::Start StartAfter(Key key, bool keeps_typing) {
+  if (!keeps_typing) return WordEntry::Start::kAfresh;
+  switch (key) {
+    case Key::kF1: return WordEntry::Start::kAfterHint;
+    case Key::kF3:
+    case Key::kF4:
+    case Key::kEsc: return WordEntry::Start::kAgain;
+    default: return WordEntry::Start::kAfresh;
+  }
+}
+
 // Empty when there is nothing to say about a right word.
 std::string RemarkOnRightWord(bool was_wrong, Pace pace, Profile profile) {
   constexpr Phrase kNowRight{" |Теперь верно.| "_cp, " |Теперь  вірно.| "_cp};
@@ -114,7 +127,7 @@ bool WordDictation::DictateItem(const std::string& item, Key word_end) {
   Progress progress{.start = console_.timer.Stamp()};
   for (Key key = Key::kNone; progress.right_in_a_row < attempt_.repetitions;) {
     if (!keeps_typing) entry.Empty();
-    key = entry.Run(/*coming_back=*/keeps_typing && key == Key::kF1);
+    key = entry.Run(StartAfter(key, keeps_typing));
     switch (key) {
       case Key::kEsc:
         if (questions_.AskConfirm(kStopQuestion)) return false;

@@ -24,10 +24,14 @@ WordEntry::WordEntry(const Console& console, const std::string& item, Key word_e
       word_end_(word_end),
       field_(console, ItemPanel(item, console.voice.CurrentProfile()), kFieldLine) {}
 
-Key WordEntry::Run(bool coming_back) {
+Key WordEntry::Run(Start start) {
   longest_pause_ = 0;
   shortest_pause_ = kNoPauseYet;
-  coming_back ? field_.Resume() : field_.Begin();
+  switch (start) {
+    case Start::kAfresh: field_.Begin(InputField::Cursor::kToStart); break;
+    case Start::kAgain: field_.Begin(InputField::Cursor::kWhereItWas); break;
+    case Start::kAfterHint: field_.Resume(); break;
+  }
   for (;;) {
     const int stamp = console_.timer.Stamp();
     const Key key = console_.keys.ReadKeyCode();

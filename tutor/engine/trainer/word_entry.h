@@ -14,9 +14,12 @@ class WordEntry {
 
   WordEntry(const Console& console, const std::string& item, Key word_end);
 
-  // Dictates the item, unless the pupil only comes back to it, and lets the pupil type. Returns at
-  // the word's end, ESC, F1, F3 or F4, with that key.
-  Key Run(bool coming_back);
+  // How an attempt begins: the item dictated and the cursor at the field's start; the item dictated
+  // again with the typing and the cursor kept; or, after a hint, straight back at the cursor.
+  enum class Start { kAfresh, kAgain, kAfterHint };
+
+  // Lets the pupil type. Returns at the word's end, ESC, F1, F3 or F4, with that key.
+  Key Run(Start start);
 
   bool IsRight() const { return Framed(field_.Typed()) == framed_item_; }
   // Of the last Run.
