@@ -38,7 +38,7 @@ void InputField::Resume() {
 
 void InputField::HandleEditKey(Key key) {
   const bool editable = InEditArea();
-  panel_.MoveInLine(key);
+  if (!KeepsToField(key)) panel_.MoveInLine(key);
   if (panel_.MoveBetweenLines(key) || key == platform::Alt('X')) {
     Arrive();
   } else if (editable && key == Key::kBackspace) {
@@ -55,6 +55,19 @@ void InputField::HandleEditKey(Key key) {
 std::string InputField::Typed() const {
   const std::string& line = panel_.Line(field_line_);
   return line.substr(1, line.size() - 2);
+}
+
+// On the field's line the opening dot is no place for the cursor: what is typed there is lost.
+bool InputField::KeepsToField(Key key) {
+  if (!OnFieldLine()) return false;
+  if (key == Key::kHome) {
+    panel_.StepTo(kFirstColumn);
+  } else if (key == Key::kLeft && panel_.CursorColumn() == kFirstColumn) {
+    console_.voice.BeepTimes(1);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 bool InputField::InEditArea() const {
@@ -76,6 +89,7 @@ void InputField::Arrive() {
   const bool above = panel_.CurrentLine() < field_line_;
   const bool beyond_end = !above && panel_.CursorColumn() > std::ssize(line);
   if (beyond_end) panel_.GoToColumn(static_cast<int>(line.size()) + 1);
+  if (OnFieldLine()) panel_.GoToColumn(std::max(panel_.CursorColumn(), kFirstColumn));
   Draw();
   if (above) {
     console_.voice.SayLessonLine(line);

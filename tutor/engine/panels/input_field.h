@@ -40,6 +40,8 @@ class InputField {
   static constexpr int kFirstColumn = 2;
 
   bool InEditArea() const;
+  bool OnFieldLine() const { return panel_.CurrentLine() == field_line_; }
+  bool KeepsToField(Key key);
   void Draw();
   void Arrive();
   void Insert(char character);

@@ -42,10 +42,11 @@ class TextPanel {
   void ChangeSpeechRate(Key key);
 
   void SayCharacterUnderCursor();
+  // Moves the cursor in the line and says what it comes to.
+  void StepTo(int column);
 
  private:
   void SayPosition();
-  void StepTo(int column);
   void JumpToWord(bool forward);
   void StepToLine(int number);
   void PageTo(int number);

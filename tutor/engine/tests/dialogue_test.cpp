@@ -132,7 +132,9 @@ TEST_F(DialogueTest, AFieldIsEditedBetweenDotsThatCannotBeErased) {
       {{"type 12", "key Del"}, "12"},
       {{"type 12", "key Right", "key Backspace", "type 3"}, "123"},
       {{"type 12", "key Right", "key Right", "type 3"}, "123"},
-      {{"type 1", "key Up", "type 2", "key Down", "key Home", "type 3"}, "1"},
+      {{"type 1", "key Up", "type 2", "key Down", "key Home", "type 3"}, "31"},
+      {{"type 1", "key Home", "key Left", "type 2"}, "21"},
+      {{"type 1", "key Up", "key Home", "key Down", "type 2"}, "21"},
       {{"type " + std::string(80, 'x')}, std::string(73, 'x')},
   };
   for (const auto& [steps, text] : cases) EXPECT_EQ(Typed(steps + Steps{"key Enter"}), text);
