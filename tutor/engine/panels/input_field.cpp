@@ -39,7 +39,7 @@ void InputField::Resume() {
 void InputField::HandleEditKey(Key key) {
   const bool editable = InEditArea();
   if (!KeepsToField(key)) panel_.MoveInLine(key);
-  if (panel_.MoveBetweenLines(key) || key == platform::Alt('X')) {
+  if (MoveBetweenLines(key) || key == platform::Alt('X')) {
     Arrive();
   } else if (editable && key == Key::kBackspace) {
     Backspace();
@@ -70,8 +70,20 @@ bool InputField::KeepsToField(Key key) {
   return true;
 }
 
+// The lines below the field only frame it, and what was typed there would be lost: for the cursor
+// the field is the last line.
+bool InputField::MoveBetweenLines(Key key) {
+  const bool from_field = OnFieldLine();
+  if (!panel_.MoveBetweenLines(key)) return false;
+  if (panel_.CurrentLine() > field_line_) {
+    panel_.GoToLine(field_line_);
+    if (from_field && key == Key::kDown) console_.voice.SayLessonLine("край"_cp);
+  }
+  return true;
+}
+
 bool InputField::InEditArea() const {
-  return panel_.CurrentLine() >= field_line_ && panel_.CursorColumn() >= kFirstColumn &&
+  return OnFieldLine() && panel_.CursorColumn() >= kFirstColumn &&
          panel_.CursorColumn() <= kLastFieldColumn;
 }
 

@@ -42,6 +42,7 @@ class InputField {
   bool InEditArea() const;
   bool OnFieldLine() const { return panel_.CurrentLine() == field_line_; }
   bool KeepsToField(Key key);
+  bool MoveBetweenLines(Key key);
   void Draw();
   void Arrive();
   void Insert(char character);

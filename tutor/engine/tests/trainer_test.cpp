@@ -138,9 +138,9 @@ TEST_F(TrainerTest, HintsFollowTheCursorAndKeepWhatWasTyped) {
   EXPECT_THAT(Heard(), Said("теперь", "пробел", "Длинная клавиша"));
 }
 
-TEST_F(TrainerTest, AfterABreakOrAQuestionThePupilTypesOnWhereTheyWere) {
+TEST_F(TrainerTest, AfterABreakAQuestionOrAStepDownThePupilTypesOnWhereTheyWere) {
   const Steps interruptions[] = {
-      {"key F3", "wait 90000", "key Space"}, {"key F4"}, {"key Esc", "key Esc"}};
+      {"key F3", "wait 90000", "key Space"}, {"key F4"}, {"key Esc", "key Esc"}, {"key Down"}};
   for (const Steps& interruption : interruptions) {
     const Steps typing = Steps{"type во", "key Left"} + interruption + Steps{"type д", "key Space"};
     EXPECT_EQ(Words("вдо", typing).value_or(Score{}).errors, 0) << interruption.front();
