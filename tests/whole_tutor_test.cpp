@@ -1,7 +1,11 @@
 // The typing tutor with real processes: its loop, its five programs and the files between them.
 #include "tutor/engine/tests/tutor_test.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/testing/real_host.h"
+#include "tutor/engine/pupils/pupil_store.h"
 
 namespace tutor {
 namespace {
@@ -15,6 +19,12 @@ class WholeTutorTest : public ::testing::Test {
  protected:
   std::string TutorFile(const std::string& name) const {
     return host.Read(host.SystemFolder() / "TUTOR" / name);
+  }
+  std::filesystem::path PupilFile() const { return host.SystemFolder() / "TUTOR" / "zv.stu"; }
+  PupilRecord StoredPupil(int number) const {
+    std::ifstream file(PupilFile(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    return PupilRecord::Decode(std::string_view(bytes).substr(number * kPupilRecordSize));
   }
 
   RealHost host;
@@ -45,6 +55,24 @@ TEST_F(WholeTutorTest, ANewcomerRegistersIsGreetedTheNextDayAndGetsAReportCard) 
                                      "Будьте счастливы, Вера", "Выдаю табель"));
   EXPECT_THAT(TutorFile("tab.01"), HasSubstr("ИМЯ  УЧЕНИКА: Вера."));
   EXPECT_THAT(TutorFile("tab.01"), HasSubstr(" с.. Ошибок: 1.\n    ЕРАЛАШ. Не пройден."));
+}
+
+TEST_F(WholeTutorTest, ANewcomerWhoLeavesBeforeChoosingAPasswordIsNoTeacher) {
+  host.Run({"TUTOR"}, no + yes);  // Makes the pupil file with the teacher's record.
+  const PupilRecord teacher = StoredPupil(0);
+  std::ofstream(PupilFile(), std::ios::binary)
+      << teacher.Encode() + Pupil(1, "", "").Encode() + Pupil(2, "Мария", "22").Encode();
+
+  const Steps registration = Down(9) + yes + yes + Steps{"type 7", "interrupt 2 F10", "key Enter"};
+  const Steps tries = Steps{"key F2", "type 2", "key Enter", "key Esc", "key F8"} + no + yes;
+  const HostRun run = host.Run({"TUTOR"}, registration + tries);
+  EXPECT_THAT(run.Exits(), ElementsAre("zvmenu 1", "zv0 1", "zvmenu 2"));
+  EXPECT_THAT(run.Heard(), Said("Ошибка! Ещё раз", "Укажите  Ваш регистрационный номер",
+                                "Введите пароль", "Вы уже уходите"));
+  EXPECT_THAT(run.Heard(), Not(Said("Ученик Мария")));
+  EXPECT_FALSE(StoredPupil(1).IsRegistered());
+  EXPECT_TRUE(PasswordMatches("22", StoredPupil(2).Password));
+  EXPECT_TRUE(PasswordMatches("vintol", StoredPupil(0).Password));
 }
 
 TEST_F(WholeTutorTest, TheSmallTutorGivesTheFirstOfItsShippedLessons) {
