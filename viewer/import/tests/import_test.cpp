@@ -78,7 +78,8 @@ TEST(HtmlTest, NoTextIsLostOrDoubled) {
 TEST(HtmlTest, EntitiesAndDecimalReferencesAreReplaced) {
   ExpectPages({
       {"&lt;a&nbsp;b&gt; &LT; &amp;", "<a b> &LT; &amp;|"},
-      {"&#65;&#1040;&#x41;&#;&#66;", "Ah&#x41;&#;B|"},
+      {"&#65;&#1040;&#x41;&#;&#66;&#-1;", "AА&#x41;&#;B&#-1;|"},
+      {"&#1108;&#1031;&#8212;&#8470;&#171;&#160;&#233;&#99999999999;", "єЇ-№\" ??|"},
       {"a; &#65", "a; &#65|"},
   });
 }
