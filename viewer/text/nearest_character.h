@@ -34,7 +34,9 @@ inline constexpr Near kNearForms[] = {
     {U'…', '.'}, {U'¸', ','},
     {U'•', U'·'_cp}, {U'∙', U'·'_cp}, {U'€', U'¤'_cp},
     {U'≤', '<'}, {U'≥', '>'}, {U'÷', '/'}, {U'∕', '/'}, {U'×', '*'}, {U'≈', '~'}, {U'±', '+'},
-    {U'‰', '%'}, {U'¦', '|'}, {U'¹', '1'}, {U'²', '2'}, {U'³', '3'}, {U'°', ' '},
+    {U'‰', '%'}, {U'¦', '|'}, {U'¹', '1'}, {U'²', '2'}, {U'³', '3'},
+    // The degree sign has none, but "?" would be read out in the middle of "20°C".
+    {U'°', ' '},
     // The halves of the integral sign are pieces of a drawing.
     {U'⌠', U'│'_cp}, {U'⌡', U'│'_cp},
     // The Cyrillic letters of other languages.
@@ -42,6 +44,7 @@ inline constexpr Near kNearForms[] = {
     {U'ј', U'й'_cp}, {U'Љ', U'Л'_cp}, {U'љ', U'л'_cp}, {U'Њ', U'Н'_cp}, {U'њ', U'н'_cp},
     {U'Ќ', U'К'_cp}, {U'ќ', U'к'_cp}, {U'Ћ', U'Ч'_cp}, {U'ћ', U'ч'_cp}, {U'Џ', U'Д'_cp},
     {U'џ', U'д'_cp}, {U'Ѕ', U'З'_cp}, {U'ѕ', U'з'_cp}, {U'Ў', U'У'_cp}, {U'ў', U'у'_cp},
+    // The micro sign, as it is written where there is none.
     {U'µ', 'u'},
 };
 // clang-format on
