@@ -29,7 +29,8 @@ struct SpeechSettings {
   // Latin letters by German instead of English-like rules.
   bool GermanLatin = false;
   // Texts have Є є Ї ї at F2h-F5h and Ґ ґ at F8h, F9h, and are converted before they are read.
-  bool UkrainianLayoutSwap = true;
+  // Off, since the keyboard, the screen and the file names all give our own places.
+  bool UkrainianLayoutSwap = false;
   // ReadWords: a blank never ends a piece.
   bool PhraseReading = false;
   // ReadWords: a tone before a piece that begins with a capital letter.

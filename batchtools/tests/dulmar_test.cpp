@@ -80,6 +80,11 @@ TEST_F(DulmarTest, KeyPracticeNamesEvenTheAnswers) {
   EXPECT_THAT(Heard(), SaysInOrder({"названия клавиш", "эск", "пр", "конец подсказки", "да"}));
 }
 
+TEST_F(DulmarTest, UkrainianLettersAreHeardAsThemselves) {
+  Run("Dulmar Їжак ґанок?", {"key Shift+F1", "type Є", "key Esc", "key Enter"});
+  EXPECT_THAT(Heard(), SaysInOrder({"йиЖАК гАНОК", "названия клавиш", "Укр-ЙЭ"}));
+}
+
 TEST_F(DulmarTest, OnlyTheFirstModeOptionIsRemoved) {
   Run("Dulmar а /m7 б /M2");
   EXPECT_EQ(Row(1), " А  Б /M2");

@@ -21,6 +21,12 @@ TEST_F(TirvelTest, ShowsTheListOnAClearScreenAndSpeaksItsLastLine) {
   EXPECT_THAT(Heard(), ElementsAre(" ДВА  ,"));
 }
 
+TEST_F(TirvelTest, UkrainianLettersAreHeardAsThemselves) {
+  disk.Write("A.TXT", "Київ Україна Європа ґанок\n");
+  Run("Tirvel A.TXT");
+  EXPECT_THAT(Heard(), ElementsAre(" КИйиВ УКРАйиНА еВРОПА гАНОК  ,"));
+}
+
 TEST_F(TirvelTest, ALongOutputScrollsToItsEnd) {
   std::string text;
   for (int line = 1; line <= 300; ++line)

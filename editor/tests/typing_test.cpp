@@ -101,6 +101,16 @@ TEST_F(Typing, TheEchoModes) {
   }
 }
 
+TEST_F(Typing, UkrainianLettersAreEchoedByTheirOwnNames) {
+  EditText("\n", {});
+  const std::size_t announcements = Heard().size();
+  EditText("\n", {"type ґЄіЇ"});
+  const Steps all = Heard();
+  EXPECT_EQ(Steps(all.begin() + announcements, all.end()),
+            Steps({" гэ с крючко+м,", " йе,", " и с то+чкой,", " йи,"}));
+  EXPECT_EQ(Tones(), Steps({"240 30", "240 30"}));
+}
+
 TEST_F(Typing, EveryMoveIsHeard) {
   const std::string text = "Раз, два. Три\n\n    пять! Шесть\n#СТРАНИЦА=2\n" + Times(40, "семь\n");
   const struct {

@@ -1,5 +1,6 @@
 // The manager inside the real outer loop, with the real installation carrying out its batch files.
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "platform/testing/key_steps.h"
@@ -62,6 +63,15 @@ TEST_F(JourneyTest, TheEditorAndTheViewerOpenTheVeryFileWhateverItsName) {
         << name;
     EXPECT_THAT(host.Read(name), testing::StartsWith("мой слон"));
   }
+}
+
+TEST_F(JourneyTest, AUkrainianNameAndAUkrainianWindowsTextAreHeardRight) {
+  // "Київ і Львів - їжак, ґанок, Європа." in Windows-1251.
+  std::ofstream(host.Home() / "Київ.txt", std::ios::binary)
+      << "\xCA\xE8\xBF\xE2 \xB3 \xCB\xFC\xE2\xB3\xE2 - \xBF\xE6\xE0\xEA, \xB4\xE0\xED\xEE\xEA, "
+         "\xAA\xE2\xF0\xEE\xEF\xE0.\r\n";
+  EXPECT_THAT(Visit({"Enter F5 Esc Enter"}),
+              SaysInOrder({"файл КИйиВ", "КИйиВ и ЛЬВиВ йиЖАК гАНОК еВРОПА"}));
 }
 
 TEST_F(JourneyTest, AMarkDeletedInTheEditorIsGone) {

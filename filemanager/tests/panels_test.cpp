@@ -52,6 +52,12 @@ TEST_F(PanelsTest, EveryMoveSaysWhereItLeads) {
   }
 }
 
+TEST_F(PanelsTest, UkrainianLettersAreHeardAsThemselves) {
+  Make({"Київ.txt"});
+  StartAfresh({"Tab", "Down", "F3", "type їЄґ"});
+  EXPECT_THAT(Heard(), SaysInOrder({"файл КИйиВ", "ЙЙИИ", "Укр-ЙЭ", "ТВЭРДЭ гэ"}));
+}
+
 TEST_F(PanelsTest, TheMouseButtonsAreEnterAndEsc) {
   Start({"Down", "click left", "click left", "click right"});
   EXPECT_THAT(HeardLast(), Says("каталог дом подкаталог окно"));

@@ -19,7 +19,7 @@ using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 
-constexpr SpeechSettings kUkrainian{.UkrainianRules = true, .UkrainianLayoutSwap = false};
+constexpr SpeechSettings kUkrainian{.UkrainianRules = true};
 constexpr SpeechSettings kGerman{.GermanLatin = true};
 constexpr SpeechSettings kAllSymbols{.PauseChars = CharSet(" ")};
 
@@ -86,7 +86,7 @@ TEST(TranscriptionTest, Ukrainian) {
 }
 
 TEST(TranscriptionTest, TheOtherUkrainianLayoutIsConvertedFirst) {
-  const SpeechSettings swapping{.UkrainianRules = true};
+  const SpeechSettings swapping{.UkrainianRules = true, .UkrainianLayoutSwap = true};
   EXPECT_EQ(Transcribe("об'ґм єм їав"_cp, swapping), Transcribe("об'єм їм ґав"_cp, kUkrainian));
 }
 

@@ -1,21 +1,29 @@
 #include "viewer/import/html_lines.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "base/letters.h"
+#include "base/text.h"
+#include "viewer/text/nearest_character.h"
 
 namespace viewer {
 namespace {
 
 constexpr std::size_t kPageWidth = 72;
-constexpr std::size_t kReferenceDigits = 3;
 constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
     {"&nbsp;", " "}, {"&lt;", "<"}, {"&gt;", ">"}};
+
+// A reference names a Unicode character. Most signs get a near ASCII form, which every code page
+// shares; the letters get their places in ours.
+char CharacterOf(int code) { return code < 0x80 ? static_cast<char>(code) : NearestInOurs(code); }
 
 std::string Centred(std::string_view text) {
   const std::size_t margin = text.size() < kPageWidth ? (kPageWidth - text.size()) / 2 : 0;
   return base::PadLeft(text, margin + text.size());
 }
 
-// "&#65;" becomes the byte 65. What is no decimal reference stays.
+// "&#1108;" becomes є. What is no decimal reference stays.
 std::string ReplaceReferences(std::string_view text) {
   constexpr std::string_view kOpening = "&#";
   std::string result;
@@ -24,8 +32,9 @@ std::string ReplaceReferences(std::string_view text) {
     const std::size_t end = text.find(';', start);
     if (end == text.npos) return result.append(text);
     const std::string_view digits = text.substr(0, end).substr(start + kOpening.size());
-    if (const std::optional<int> code = base::ParseInt(digits.substr(0, kReferenceDigits))) {
-      result.append(text.substr(0, start)).push_back(static_cast<char>(*code));
+    if (!digits.empty() && std::ranges::all_of(digits, base::IsDigit)) {
+      const std::optional<int> code = base::ParseInt(digits);
+      result.append(text.substr(0, start)).push_back(code ? CharacterOf(*code) : nearest::kUnknown);
     } else {
       result.append(text.substr(0, end + 1));
     }

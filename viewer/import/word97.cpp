@@ -5,6 +5,8 @@
 #include "base/byte_reader.h"
 #include "base/code_page.h"
 #include "base/text_lines.h"
+#include "viewer/text/code_pages.h"
+#include "viewer/text/nearest_character.h"
 
 namespace viewer {
 namespace {
@@ -24,12 +26,9 @@ bool EndsLine(char c, int column, int line_length) {
   return column > line_length - kEarlyMargin && base::Contains(WrapChars, c);
 }
 
-// A code below 256 counts as a character of Windows-1251.
-char32_t LetterMeantBy(std::uint16_t code) {
-  if (code >= 0xC0 && code <= 0xFF) return U'А' + (code - 0xC0);
-  if (code == 0xA8) return U'Ё';
-  if (code == 0xB8) return U'ё';
-  return code;
+// The letters of C0h-FFh are taken as those of Windows-1251, as some writers store them.
+bool IsWindowsLetter(std::uint16_t code) {
+  return code >= 0xC0 && code <= 0xFF && code != U'×' && code != U'÷';
 }
 
 // 0, which also ends the text, when the document is over.
@@ -43,10 +42,9 @@ std::uint16_t NextCode(base::ByteReader& bytes) {
 
 char WideToCp866(std::uint16_t code) {
   if (code == kEndOfCell) return '\t';
-  if (code == U'«' || code == U'»') return '"';
-  const char32_t letter = LetterMeantBy(code);
-  const bool russian = (letter >= U'А' && letter <= U'я') || letter == U'Ё' || letter == U'ё';
-  return russian ? *base::FromUnicode(letter) : static_cast<char>(code);
+  if (code < 0x80) return static_cast<char>(code);
+  if (IsWindowsLetter(code)) return Cp1251To866()[code];
+  return NearestInOurs(code);
 }
 
 base::DosError ConvertWord97(base::ByteSource& document, base::ByteSink& text, int line_length) {

@@ -1,6 +1,7 @@
 #include "viewer/sound/voice.h"
 
 #include "base/code_page.h"
+#include "base/letters.h"
 #include "speech/numbers.h"
 #include "speech/phrases.h"
 #include "viewer/stored/home_files.h"
@@ -31,8 +32,12 @@ constexpr CharacterName kCharacterNames[] = {
 
 bool IsFrameCharacter(char c) { return c >= U'░'_cp && c <= U'▀'_cp; }
 
+// Ё and the Ukrainian capitals as well.
+bool IsCapitalLetter(char c) { return base::IsLetter(c) && base::UpperLetter(c) == c; }
+
+// The signs after the letters are named by their codes.
 std::string BuiltInNameOf(char c) {
-  if ((c > 0 && c < ' ') || IsFrameCharacter(c) || c > U'ё'_cp) {
+  if ((c > 0 && c < ' ') || IsFrameCharacter(c) || c > U'ї'_cp) {
     return "си+мвол "_cp + std::to_string(c);
   }
   if (c == ' ') return "пб"_cp;
@@ -51,9 +56,7 @@ Voice::Voice(const platform::Services& machine, Sounds& sounds, const ViewerSett
       clock_(machine.clock),
       files_(machine.files),
       sounds_(sounds),
-      settings_(settings) {
-  engine_.Settings().UkrainianLayoutSwap = false;
-}
+      settings_(settings) {}
 
 void Voice::ApplySettings() {
   SetTalk(settings_.Talk);
@@ -94,7 +97,7 @@ void Voice::SayChar(char character) {
   if (!talk_on_ || !engine_.Driver().Found()) return;
   if (const auto name = UsersNameOf(character)) return Say(*name);
   if (character == ' ' && !settings_.ReadSpaceBar) return sounds_.Play(Signal::kBlank);
-  if (IsCapital(character)) sounds_.Play(Signal::kCapital);
+  if (IsCapitalLetter(character)) sounds_.Play(Signal::kCapital);
   Say(BuiltInNameOf(character));
 }
 

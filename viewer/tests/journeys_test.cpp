@@ -26,6 +26,40 @@ TEST_F(JourneyTest, RecodeAKoi8Text) {
   EXPECT_EQ(disk.Read("DOS.TXT"), "Привет миру\n");
 }
 
+TEST_F(JourneyTest, HearAUkrainianTextFromWindowsKoi8AndWord) {
+  // "Київ і Львів - їжак, ґанок, Європа." as each of them stores it.
+  std::string word(1536, '\0');
+  for (const char16_t code : std::u16string_view(u"Київ і Львів — їжак, ґанок, Європа…")) {
+    word += {static_cast<char>(code), static_cast<char>(code >> 8)};
+  }
+  disk.WriteBytes(
+      "WIN.TXT",
+      "\xCA\xE8\xBF\xE2 \xB3 \xCB\xFC\xE2\xB3\xE2 - \xBF\xE6\xE0\xEA, \xB4\xE0\xED\xEE\xEA, "
+      "\xAA\xE2\xF0\xEE\xEF\xE0.\n");
+  disk.WriteBytes(
+      "KOI.TXT",
+      "\xEB\xC9\xA7\xD7 \xA6 \xEC\xD8\xD7\xA6\xD7 - \xA7\xD6\xC1\xCB, \xAD\xC1\xCE\xCF\xCB, "
+      "\xB4\xD7\xD2\xCF\xD0\xC1.\n");
+  disk.WriteBytes("UKR.DOC", word + std::string(2, '\0'));
+  for (const auto& [name, steps] : {std::pair{"WIN.TXT", "F5, Right, Right"},
+                                    {"KOI.TXT", "F5, Right, Right"},
+                                    {"UKR.DOC", "Enter, F5, Right, Right"}}) {
+    View(name, steps);
+    EXPECT_THAT(Heard(), Tells({"Київ і Львів - їжак, ґанок, Європа", "и", "ЙЙИИ"})) << name;
+    EXPECT_THAT(Heard(), Not(Tells({"символ"}))) << name;
+    EXPECT_THAT(ScreenText(), HasSubstr("і Львів - їжак, ґанок, Європа.")) << name;
+  }
+}
+
+TEST_F(JourneyTest, TypographicSignsOfWindowsAreNoLetters) {
+  disk.WriteBytes("FAQ.TXT",
+                  "Debian GNU/Linux \x97 \xFD\xF2\xEE \xF1\xE2\xEE\xE1\xEE\xE4\xED\xE0\xFF "
+                  "\xF1\xE8\xF1\xF2\xE5\xEC\xE0\xA0\xAB\xE4\xEB\xFF \xE2\xF1\xE5\xF5\xBB\x85\n");
+  View("FAQ.TXT", "F5");
+  EXPECT_THAT(ScreenText(), HasSubstr("Debian GNU/Linux - это свободная система \"для всех\"."));
+  EXPECT_THAT(Heard(), Tells({"Debian GNU/Linux - это свободная система для всех"}));
+}
+
 TEST_F(JourneyTest, HearALineAWordALetterAndItsCode) {
   Read("Down, F5, Ctrl+Right, Ctrl+Right, Right, Del, Ctrl+O, F5");
   EXPECT_THAT(Heard(), Tells({"га о море", "весь день", "о", "море", "о", "174", "все символы",

@@ -2,9 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "base/code_page.h"
+#include "base/letters.h"
+#include "base/text.h"
 #include "viewer/dialogs/directory_listing.h"
 #include "viewer/document/text_scan.h"
 #include "viewer/text/code_pages.h"
@@ -32,13 +32,55 @@ TEST(CodePages, AreTranslatedAndRecognised) {
   EXPECT_EQ(Recoded(kInWindows, Cp1251To866()), "Ёж привет миру"_cp);
   EXPECT_EQ(Recoded(kInKoi8, Koi8To866()), "Ёж привет миру"_cp);
   EXPECT_EQ(Recoded("ABC", ParseUserTable("AxAyC")), "yBC");
-  EXPECT_EQ(std::set(Koi8To866().begin(), Koi8To866().end()).size(), 256);
 
   EXPECT_EQ(DetectCodePage("Ёж привет миру"_cp), CodePageGuess::kNormal);
   EXPECT_EQ(DetectCodePage(kInWindows), CodePageGuess::kWindows);
   EXPECT_EQ(DetectCodePage(kInKoi8), CodePageGuess::kKoi8);
+  // "Київ і Львів": the і of Windows-1251 is the Ё of KOI8.
+  EXPECT_EQ(DetectCodePage("\xCA\xE8\xBF\xE2 \xB3 \xCB\xFC\xE2\xB3\xE2"), CodePageGuess::kWindows);
   EXPECT_EQ(DetectCodePage("plain words да"_cp), CodePageGuess::kLatin);
   EXPECT_EQ(DetectCodePage("рыть"_cp), CodePageGuess::kUndecided);
+}
+
+// Each table is checked over all its bytes against the letters of its own code page.
+struct ForeignCodePage {
+  const CodeTable& table;
+  std::string_view letters_above_7f;
+  std::string_view ukrainian;  // Ґ ґ Є є І і Ї ї
+};
+
+std::string AllLetters(std::string_view letters_above_7f) {
+  std::string letters(letters_above_7f);
+  for (int code = 0xC0; code <= 0xFF; ++code) letters += static_cast<char>(code);
+  return letters;
+}
+
+TEST(CodePages, NoSignBecomesALetterAndEveryUkrainianLetterArrives) {
+  const ForeignCodePage kPages[] = {
+      {Cp1251To866(),
+       "\x80\x81\x83\x8A\x8C\x8D\x8E\x8F\x90\x9A\x9C\x9D\x9E\x9F"
+       "\xA1\xA2\xA3\xA5\xA8\xAA\xAF\xB2\xB3\xB4\xB5\xB8\xBA\xBC\xBD\xBE\xBF",
+       "\xA5\xB4\xAA\xBA\xB2\xB3\xAF\xBF"},
+      {Koi8To866(), "\xA3\xA4\xA6\xA7\xAD\xB3\xB4\xB6\xB7\xBD", "\xBD\xAD\xB4\xA4\xB6\xA6\xB7\xA7"},
+  };
+  for (const auto& [table, letters_above_7f, ukrainian] : kPages) {
+    const std::string letters = AllLetters(letters_above_7f);
+    for (int code = 0; code < 256; ++code) {
+      const char c = static_cast<char>(code);
+      const bool letter = base::IsLatinLetter(c) || base::Contains(letters, c);
+      EXPECT_EQ(base::IsLetter(table[c]), letter) << std::hex << code;
+    }
+    EXPECT_EQ(Recoded(ukrainian, table), "ҐґЄєІіЇї"_cp);
+  }
+}
+
+TEST(CodePages, SignsBecomeTheirNearestForm) {
+  EXPECT_EQ(Recoded("\xA0\xAB\x97\x96\x85\x92\xBB\x95\xB9\x84\x93\x88\xA9", Cp1251To866()),
+            " \"--.'\"·№\"\"¤?"_cp);
+  EXPECT_EQ(Recoded("20\x9C"
+                    "C \x98\x99\x9F\x97\x9E\x95\x96\x9A\x80\xBE",
+                    Koi8To866()),
+            "20 C <>/~··√ ─╬"_cp);
 }
 
 TEST(CodePages, LatinLinesDoNotWinTheVoteAndWindowsWinsATie) {

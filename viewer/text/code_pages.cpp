@@ -5,6 +5,7 @@
 #include "base/code_page.h"
 #include "base/letters.h"
 #include "base/text.h"
+#include "viewer/text/nearest_character.h"
 
 namespace viewer {
 namespace {
@@ -18,25 +19,23 @@ constexpr CodeTable Identity() {
   return table;
 }
 
-constexpr CodeTable WithRun(CodeTable table, int first_code, std::string_view replacements) {
-  for (const char c : replacements) table[first_code++] = c;
+// The upper halves of the code pages that documents come in; 98h is the one gap of Windows-1251.
+constexpr std::u32string_view kWindows1251 =
+    U"ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—\uFFFD™љ›њќћџ\u00A0ЎўЈ¤Ґ¦§Ё©Є«¬\u00AD®Ї°±Ііґµ¶·ё№є»јЅѕї"
+    U"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя";
+constexpr std::u32string_view kKoi8U =
+    U"─│┌┐└┘├┤┬┴┼▀▄█▌▐░▒▓⌠■∙√≈≤≥\u00A0⌡°²·÷═║╒ёє╔ії╗╘╙╚╛ґ╝╞╟╠╡ЁЄ╣ІЇ╦╧╨╩╪Ґ╬©"
+    U"юабцдефгхийклмнопярстужвьызшэщчъЮАБЦДЕФГХИЙКЛМНОПЯРСТУЖВЬЫЗШЭЩЧЪ";
+static_assert(kWindows1251.size() == 128 && kKoi8U.size() == 128);
+
+constexpr CodeTable FromUpperHalf(std::u32string_view upper_half) {
+  CodeTable table = Identity();
+  for (int code = 0x80; code < 256; ++code) table[code] = NearestInOurs(upper_half[code - 0x80]);
   return table;
 }
 
-constexpr CodeTable kCp1251To866 = [] {
-  CodeTable table = WithRun(Identity(), kFirstWindowsLetter,
-                            "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя"_cp);
-  table[0xA8] = U'Ё'_cp;
-  table[0xB8] = U'ё'_cp;
-  return table;
-}();
-
-// The signs that our code page lacks go to the places F2h-F8h, FCh and FDh, whatever shows there.
-constexpr CodeTable kKoi8To866 = WithRun(Identity(), 0x80,
-                                         "─│┌┐└┘├┤┬┴┼▀▄█▌▐░▒▓Є■ї√іґҐ\u00A0єЇ¤·І"
-                                         "═║╒ё╓╔╕╖╗╘╙╚╛╜╝╞╟╠╡Ё╢╣╤╥╦╧╨╩╪╫╬№"
-                                         "юабцдефгхийклмнопярстужвьызшэщчъ"
-                                         "ЮАБЦДЕФГХИЙКЛМНОПЯРСТУЖВЬЫЗШЭЩЧЪ"_cp);
+constexpr CodeTable kCp1251To866 = FromUpperHalf(kWindows1251);
+constexpr CodeTable kKoi8To866 = FromUpperHalf(kKoi8U);
 
 constexpr CodeTable kLookAlikes = [] {
   constexpr std::string_view kLatin = "pPHcCyYbB";
@@ -48,10 +47,11 @@ constexpr CodeTable kLookAlikes = [] {
 
 bool IsRussianLetter(char c) { return base::IsCyrillicLetter(c) && c <= U'ё'_cp; }
 
-// A byte that a table leaves alone is no letter of that code page, whatever it is in ours.
+// A byte that a table leaves alone is no letter of that code page, whatever it is in ours. The
+// Ukrainian vowels count too: the frequent і of Windows-1251 is Ё in KOI8.
 std::ptrdiff_t CountVowels(std::string_view line, const CodeTable& table) {
   return std::ranges::count_if(line, [&](char c) {
-    return table[c] != c && base::Contains("аеёиоуыэюяАЕЁИОУЫЭЮЯ"_cp, table[c]);
+    return table[c] != c && base::Contains("аеёиоуыэюяєіїАЕЁИОУЫЭЮЯЄІЇ"_cp, table[c]);
   });
 }
 

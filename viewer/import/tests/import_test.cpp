@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/code_page.h"
+#include "base/letters.h"
 #include "base/text.h"
 #include "viewer/import/html.h"
 #include "viewer/import/word97.h"
@@ -77,7 +78,8 @@ TEST(HtmlTest, NoTextIsLostOrDoubled) {
 TEST(HtmlTest, EntitiesAndDecimalReferencesAreReplaced) {
   ExpectPages({
       {"&lt;a&nbsp;b&gt; &LT; &amp;", "<a b> &LT; &amp;|"},
-      {"&#65;&#1040;&#x41;&#;&#66;", "Ah&#x41;&#;B|"},
+      {"&#65;&#1040;&#x41;&#;&#66;&#-1;", "AА&#x41;&#;B&#-1;|"},
+      {"&#1108;&#1031;&#8212;&#8470;&#171;&#160;&#233;&#99999999999;", "єЇ-№\" ??|"},
       {"a; &#65", "a; &#65|"},
   });
 }
@@ -99,8 +101,27 @@ TEST(HtmlTest, LinksAreNumberedAndListedOnRequest) {
 }
 
 TEST(Word97Test, CharactersComeOutInTheCodePage) {
-  EXPECT_EQ(FromWord(WordDocument(u"«Ёж» и ёрш,\aЯ\rAb\v\xC0\xFF\xA8\xB8\u2014")),
-            "\"Ёж\" и ёрш,\tЯ|Ab\vАяЁё\x14");
+  EXPECT_EQ(FromWord(WordDocument(u"«Ёж» и ёрш,\aЯ\rAb\v\xC0\xFF")), "\"Ёж\" и ёрш,\tЯ|Ab\vАя");
+  EXPECT_EQ(FromWord(WordDocument(u"Київ і Львів — їжак, ґанок, Європа…")),
+            "Київ і Львів - їжак, ґанок, Європа.");
+  EXPECT_EQ(FromWord(WordDocument(u"\u00A0’“”№•≤²°×÷ѓЎ€ł\xA8\xB8")), " '\"\"№·<2 */гУ¤?\",");
+}
+
+// The letters below 100h are those of Latin-1 and of Windows-1251 in C0h-FFh.
+bool IsUnicodeLetter(char16_t code) {
+  if (code < 0x100) {
+    return (code >= u'A' && code <= u'Z') || (code >= u'a' && code <= u'z') || code == u'ª' ||
+           code == u'µ' || code == u'º' || (code >= 0xC0 && code != u'×' && code != u'÷');
+  }
+  return code >= u'Ѐ' && code <= u'џ';
+}
+
+TEST(Word97Test, NoSignBecomesALetter) {
+  std::u16string codes = u"‘’‚“”„†‡•…‰‹›€№™−–—‐≤≥≈∙√■⌠⌡";
+  for (char16_t code = 1; code <= u'џ'; ++code) codes += code;
+  for (const char16_t code : codes) {
+    EXPECT_TRUE(IsUnicodeLetter(code) || !base::IsLetter(WideToCp866(code))) << int{code};
+  }
 }
 
 TEST(Word97Test, TheTextEndsAtAZeroOrWithTheFile) {

@@ -1,0 +1,62 @@
+// Where a character of another character set goes in our code page. A letter that we lack becomes
+// the Russian letter that sounds most like it, and any other character a sign, never a letter:
+// the reader must not hear a letter where the author put a dash or a quote.
+#pragma once
+
+#include <string_view>
+
+#include "base/code_page.h"
+
+namespace viewer {
+
+namespace nearest {
+
+struct Near {
+  char32_t point;
+  char ours;
+};
+
+inline constexpr char kUnknown = '?';
+
+// clang-format off
+inline constexpr Near kNearForms[] = {
+    // Blanks that do not break, and those of other widths.
+    {U'\u00A0', ' '}, {U'\u2002', ' '}, {U'\u2003', ' '}, {U'\u2007', ' '}, {U'\u2009', ' '},
+    {U'\u200A', ' '}, {U'\u202F', ' '},
+    // Dashes, the soft hyphen and the minus sign.
+    {U'\u00AD', '-'}, {U'‐', '-'}, {U'‑', '-'}, {U'‒', '-'}, {U'–', '-'}, {U'—', '-'},
+    {U'―', '-'}, {U'−', '-'}, {U'¬', '-'},
+    // Quotes; the typographic apostrophe is the one that Ukrainian words hold.
+    {U'‘', '\''}, {U'’', '\''}, {U'‚', '\''}, {U'‛', '\''}, {U'′', '\''}, {U'‹', '\''},
+    {U'›', '\''}, {U'´', '\''},
+    {U'“', '"'}, {U'”', '"'}, {U'„', '"'}, {U'‟', '"'}, {U'″', '"'}, {U'«', '"'}, {U'»', '"'},
+    {U'¨', '"'},
+    {U'…', '.'}, {U'¸', ','},
+    {U'•', U'·'_cp}, {U'∙', U'·'_cp}, {U'€', U'¤'_cp},
+    {U'≤', '<'}, {U'≥', '>'}, {U'÷', '/'}, {U'∕', '/'}, {U'×', '*'}, {U'≈', '~'}, {U'±', '+'},
+    {U'‰', '%'}, {U'¦', '|'}, {U'¹', '1'}, {U'²', '2'}, {U'³', '3'},
+    // The degree sign has none, but "?" would be read out in the middle of "20°C".
+    {U'°', ' '},
+    // The halves of the integral sign are pieces of a drawing.
+    {U'⌠', U'│'_cp}, {U'⌡', U'│'_cp},
+    // The Cyrillic letters of other languages.
+    {U'Ђ', U'Д'_cp}, {U'ђ', U'д'_cp}, {U'Ѓ', U'Г'_cp}, {U'ѓ', U'г'_cp}, {U'Ј', U'Й'_cp},
+    {U'ј', U'й'_cp}, {U'Љ', U'Л'_cp}, {U'љ', U'л'_cp}, {U'Њ', U'Н'_cp}, {U'њ', U'н'_cp},
+    {U'Ќ', U'К'_cp}, {U'ќ', U'к'_cp}, {U'Ћ', U'Ч'_cp}, {U'ћ', U'ч'_cp}, {U'Џ', U'Д'_cp},
+    {U'џ', U'д'_cp}, {U'Ѕ', U'З'_cp}, {U'ѕ', U'з'_cp}, {U'Ў', U'У'_cp}, {U'ў', U'у'_cp},
+    // The micro sign, as it is written where there is none.
+    {U'µ', 'u'},
+};
+// clang-format on
+
+}  // namespace nearest
+
+// What has no near form becomes "?".
+constexpr char NearestInOurs(char32_t point) {
+  for (const auto& [near_point, ours] : nearest::kNearForms) {
+    if (near_point == point) return ours;
+  }
+  return base::FromUnicode(point).value_or(nearest::kUnknown);
+}
+
+}  // namespace viewer
