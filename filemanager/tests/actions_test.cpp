@@ -117,6 +117,8 @@ TEST_F(ActionsTest, WhatWouldHitSomethingElseIsRefused) {
       {{"Shift+F7", "type a b", "Enter"}, "неверный путь"},
       {{"Shift+F7", "type x>a.txt", "Enter"}, "неверный путь"},
       {{"Ins F9", "type %PATH%", "Enter"}, "неверный путь"},
+      {{"Shift+F4", "type Письмо Маше.txt", "Enter"}, "неверный путь"},
+      {{"Shift+F4", "type a|b", "Enter"}, "неверный путь"},
       {{"Ins Tab Up F9 Enter Enter"}, "неверный путь"},
       {{"Ins F9", "type z", "Enter Esc"}, "выход"},
       {{"F8 Enter Esc"}, "нет"},
