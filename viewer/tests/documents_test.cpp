@@ -43,7 +43,10 @@ TEST_F(DocumentsTest, AFatalExitKeepsPositionsAndLeavesNoTemporaryFile) {
   disk.Write("PAGE.HTM", "раз");
   EXPECT_EQ(View("/disk BOOK.TXT PAGE.HTM NONE.TXT", "Enter"), 0);
   EXPECT_THAT(ScreenText(), HasSubstr("Не найден загружаемый файл"));
+  EXPECT_THAT(HeardLast(), Tells({"не найден загружаемый файл"}));
   EXPECT_THAT(TemporaryFiles(), IsEmpty());
+  View("NONE.TXT", "");
+  EXPECT_THAT(HeardLast(), Tells({"не найден загружаемый файл"}));
 
   View("/disk BOOK.TXT",
        "Down, Alt+2, F3, type PAGE.HTM, Enter, interrupt 1 Esc, Enter, Left, Enter");
