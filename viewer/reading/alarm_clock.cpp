@@ -1,5 +1,9 @@
 #include "viewer/reading/alarm_clock.h"
 
+#include <algorithm>
+
+#include "base/letters.h"
+#include "base/text.h"
 #include "viewer/text/numbers.h"
 
 namespace viewer {
@@ -15,6 +19,20 @@ bool IsSignalTime(const platform::DateTime& now) {
 }
 
 }  // namespace
+
+std::optional<std::string> AlarmTimeOf(std::string_view typed) {
+  const std::string_view text = base::Trim(typed);
+  const std::size_t colon = text.find(':');
+  if (colon < 1 || colon > 2 || text.size() != colon + 3 ||
+      !std::ranges::all_of(text.substr(0, colon), base::IsDigit) ||
+      !std::ranges::all_of(text.substr(colon + 1), base::IsDigit)) {
+    return std::nullopt;
+  }
+  const int hour = std::stoi(std::string(text.substr(0, colon)));
+  const int minute = std::stoi(std::string(text.substr(colon + 1)));
+  if (hour > 23 || minute > 59) return std::nullopt;
+  return TwoDigits(hour) + ':' + TwoDigits(minute);
+}
 
 void AlarmClock::Check() {
   HourlySignal();
