@@ -229,6 +229,13 @@ TEST_F(ReadingTest, OneAlarmRingsInAMinuteAndItsKeyIsNoCommand) {
   EXPECT_EQ(disk.ReadBytes("C:\\TALK\\RQ.CFG")[5], 0) << "it was not permanent";
 }
 
+TEST_F(ReadingTest, ANegativeNumberIsHeardWithItsMinus) {
+  disk.Write("WEATHER.TXT", "Температура -5, завтра +3\nкто-то 1-2\n");
+  View("WEATHER.TXT", "F5, Down, F5");
+  EXPECT_THAT(Heard(), Tells({"температура минус 5", "завтра плюс 3"}));
+  EXPECT_THAT(HeardLast(), Not(Tells({"минус"})));
+}
+
 TEST_F(ReadingTest, AnAlarmTakesOnlyATimeOfDay) {
   Read(
       "F10, 7, Enter, 9, Enter, Enter, Space, Tab, type 25:00, Enter, "
