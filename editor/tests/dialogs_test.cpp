@@ -206,6 +206,14 @@ TEST_F(Dialogs, TheBrowserWalksDirectoriesAndDrivesAndReturnsToItsPlace) {
   EXPECT_EQ(View().files.CurrentDrive(), 'C');
 }
 
+TEST_F(Dialogs, TheBrowserSaysThatADirectoryCannotBeRead) {
+  disk.WriteBytes("DOCS\\A.TXT", "секрет");
+  disk.MakeDirectory("ARC");
+  disk.MakeUnlistable("DOCS");
+  Edit("", {Menu(kOpenFromBrowser), "Down Down Enter"});
+  EXPECT_THAT(Heard(), SaysInOrder({"Нет доступа", "Каталог"}));
+}
+
 TEST_F(Dialogs, HelpTellsTheRoomLeftAndIsWalkedByTopic) {
   EditText(Times(500, "раз\n"), {"F1 F5 Down Down Down Down Down Enter Shift+Tab Down F7",
                                  "type копилка", "Enter Esc Ctrl+O Ctrl+D Ctrl+T"});

@@ -98,6 +98,11 @@ TEST_F(Speaking, ALineRichInSignsIsSpokenToItsEnd) {
   for (const std::string& piece : Heard()) EXPECT_LE(base::FromUtf8(piece).size(), 255u);
 }
 
+TEST_F(Speaking, ANegativeNumberIsHeardWithItsMinus) {
+  EditText("Температура -5, завтра +3\nБаланс: -150 руб.\n", {"F5", "Down F5"});
+  EXPECT_THAT(Heard(), SaysInOrder({"температура минус 5", "завтра плюс 3", "минус 150"}));
+}
+
 TEST_F(Speaking, ReadingJoinsBrokenWordsAndUsesItsOwnRate) {
   disk.Write("A.TXT", "пере-\nнос\n\nконец\n");
   Edit("/F1=A.TXT /R=40", {"Alt+F5"});

@@ -4,6 +4,7 @@
 
 #include "base/code_page.h"
 #include "base/dos_path.h"
+#include "base/error_text.h"
 #include "editor/text/search.h"
 #include "editor/ui/cursor_keys.h"
 #include "editor/ui/file_lists.h"
@@ -116,8 +117,10 @@ class Browser::Visit {
   }
 
   void Rebuild() {
-    directories_.text = DirectoryList(files_);
-    file_list_.text = FileList(files_, browser_.mask_);
+    platform::DosError trouble = platform::DosError::kNone;
+    directories_.text = DirectoryList(files_, trouble);
+    file_list_.text = FileList(files_, browser_.mask_, trouble);
+    if (platform::Failed(trouble)) console_.speech.SendSpeech(base::ErrorText(trouble));
     const auto renew = [&](Pane& pane, const std::string& title) {
       pane.frame.TopLine = 1;
       console_.display.SetFrameTitle(pane, title + std::to_string(pane.text.Count() - 1));

@@ -20,9 +20,12 @@ std::string SizeText(std::int64_t bytes) {
   return std::to_string((bytes + kKilobyte / 2) / kKilobyte) + 'k';
 }
 
-void FillList(LineStore& list, platform::Files& files, std::string_view mask, bool directories) {
+void FillList(LineStore& list, platform::Files& files, std::string_view mask, bool directories,
+              platform::DosError& trouble) {
+  platform::Result<std::vector<DirEntry>> found = files.Search(mask);
+  if (!found && found.Error() != platform::DosError::kNoMoreFiles) trouble = found.Error();
   std::vector<std::string> lines;
-  for (const DirEntry& entry : files.Search(mask).ValueOr({})) {
+  for (const DirEntry& entry : std::move(found).ValueOr({})) {
     if (entry.IsDirectory() != directories || entry.IsHidden() || entry.name.starts_with('.')) {
       continue;
     }
@@ -36,22 +39,22 @@ void FillList(LineStore& list, platform::Files& files, std::string_view mask, bo
 
 }  // namespace
 
-LineStore DirectoryList(platform::Files& files) {
+LineStore DirectoryList(platform::Files& files, platform::DosError& trouble) {
   LineStore list(StoreKind::kList, kDirectoryListCapacity);
   list.AppendLine("СменитьДиск"_cp);
   list.AppendLine("Выйти в "_cp + base::DirectoryOf(files.CurrentDirectory()));
   list.AppendLine("Сейчас  "_cp + CurrentFolder(files));
-  FillList(list, files, "*.*", true);
+  FillList(list, files, "*.*", true, trouble);
   if (list.Count() == kHereLine) list.AppendLine("Нет подкаталогов!"_cp);
   list.cursor.line = kHereLine;
   return list;
 }
 
-LineStore FileList(platform::Files& files, std::string_view mask) {
+LineStore FileList(platform::Files& files, std::string_view mask, platform::DosError& trouble) {
   LineStore list(StoreKind::kList, kFileListCapacity);
   list.AppendLine("СменитьМаску "_cp + mask);
   // The entries are taken for files of this directory, so a mask cannot lead into another.
-  FillList(list, files, base::FileNameOf(mask), false);
+  FillList(list, files, base::FileNameOf(mask), false, trouble);
   list.cursor.line = std::min(kMaskLine + 1, list.Count());
   return list;
 }

@@ -15,9 +15,10 @@ inline constexpr int kParentLine = 2;
 inline constexpr int kHereLine = 3;
 inline constexpr int kMaskLine = 1;
 
-// What does not fit a list is left out.
-LineStore DirectoryList(platform::Files& files);
-LineStore FileList(platform::Files& files, std::string_view mask);
+// What does not fit a list is left out. A directory that cannot be read leaves its error in
+// `trouble`, so that it is not taken for an empty one.
+LineStore DirectoryList(platform::Files& files, platform::DosError& trouble);
+LineStore FileList(platform::Files& files, std::string_view mask, platform::DosError& trouble);
 
 // The name on an entry's line; empty for any other line.
 std::string DirectoryOnLine(const LineStore& directories, int line);

@@ -50,6 +50,8 @@ void WriteUnpackLines(BatchWriter& batch, const Unpacking& unpacking, const Plac
   batch.WriteBatchLine(InProgramDir("JX ") + InProgramDir("ArchWork.JX ") +
                        (keep_paths ? "X " : "E ") + archive + " " + mask);
   if (subdirectory) batch.WriteBatchLine("CD .. ");
+  // Or the tail would say that all was unpacked. CD leaves the ERRORLEVEL as it was.
+  batch.WriteAbandonCheck();
 }
 
 }  // namespace
@@ -129,8 +131,15 @@ ExitRequest DeleteTreeBatch(std::string_view name) {
 ExitRequest DeleteMarkedTreesBatch(const std::vector<std::string>& marks) {
   BatchWriter batch;
   batch.WriteBatchLine("CLS ");
-  for (const std::string& mark : marks) batch.WriteBatchLine("DELTREE /Y " + BarePath(mark));
+  for (const std::string& mark : marks) {
+    batch.WriteBatchLine("DELTREE /Y " + BarePath(mark));
+    batch.WriteAbandonCheck();
+  }
   batch.WriteBatchLine(InProgramDir("SAY ГОТОВО!"_cp));
+  batch.WriteBatchLine("goto MEnd");
+  batch.WriteBatchLine(":MErrEnd");
+  batch.WriteBatchLine("Varnesh Удаление прервано!"_cp);
+  batch.WriteBatchLine(":MEnd");
   return batch.Finish(ExitCode::kDelete);
 }
 

@@ -17,10 +17,12 @@ void BatchWriter::WriteShortHead() {
 }
 
 void BatchWriter::WriteRetryChecks() {
-  WriteBatchLine("if errorlevel 2 goto MErrEnd");
+  WriteAbandonCheck();
   WriteBatchLine("if errorlevel 1 goto M" + std::to_string(item_));
   WriteItemLabel();
 }
+
+void BatchWriter::WriteAbandonCheck() { WriteBatchLine("if errorlevel 2 goto MErrEnd"); }
 
 void BatchWriter::WriteItemLabel() { WriteBatchLine(":M" + std::to_string(++item_)); }
 

@@ -47,6 +47,8 @@ class BatchWriter {
   void WriteShortHead();
   // Ends an item.
   void WriteRetryChecks();
+  // Ends an item that is never run again.
+  void WriteAbandonCheck();
   // `message` is spoken when the batch is abandoned. The program's drive gets `origdir` back.
   ExitRequest WriteBatchTail(std::string_view message, ExitCode code, std::string_view origdir);
 

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "filemanager/batch/action_batches.h"
+#include "filemanager/batch/arguments.h"
 #include "filemanager/dialogs/input_dialog.h"
 #include "filemanager/state/program_files.h"
 
@@ -45,6 +46,11 @@ Outcome Launcher::EditNamedFile() {
                                .field_line = kFieldLine};
   const std::string name = InputDialog(console_, question, state_.EditHistory).text;
   if (name.empty()) return Stay{};
+  // Its first word alone would reach the editor, which would make a file of that name.
+  if (!IsOneArgument(name)) {
+    console_.voice.SayMessage(kBadPathWords);
+    return Stay{};
+  }
   return EditNamedBatch(name);
 }
 

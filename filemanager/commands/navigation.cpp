@@ -103,8 +103,7 @@ Outcome Navigation::ChangeDrive(char drive) {
     console_.voice.SayMessage(*words);
     return Stay{};
   }
-  if (Failed(trouble))
-    SayOrdinal(console_.voice, static_cast<int>(trouble), R"(\ая\ оши+бка! )"_cp);
+  SaySearchTrouble(console_.voice, trouble);
 
   const DosError error = files_.ChangeDirectory(std::string{drive, ':'});
   if (!Failed(error)) return Arrive(kAnnouncePath);

@@ -14,6 +14,7 @@ constexpr auto kUndefinedWords = "Не определё+н."_cp;
 
 void Reports::SayItemCounts() {
   speech::Engine& voice = console_.voice;
+  if (platform::Failed(panels_.ScanError())) return SaySearchTrouble(voice, panels_.ScanError());
   const int files = panels_.FileCount();
   const int directories = panels_.SubdirectoryCount();
   if (files > 0) {
@@ -28,7 +29,7 @@ void Reports::SayItemCounts() {
 
 void Reports::SayTotalSize() {
   console_.voice.SayMessage("Сумма+рный объбё+м катало+га  "_cp);
-  SaySize(console_.voice, TotalSize());
+  if (const auto total = TotalSize()) SaySize(console_.voice, *total);
 }
 
 void Reports::SayPosition() {
@@ -41,7 +42,8 @@ void Reports::SayItemSize() {
   if (state_.DirsActive) return voice.SayMessage(kUndefinedWords);
   if (state_.FilesLine == 1) {
     voice.SayMessage("Катало+га "_cp);
-    return SaySize(voice, TotalSize());
+    if (const auto total = TotalSize()) SaySize(voice, *total);
+    return;
   }
   const std::optional<platform::DirEntry> entry = FileEntry();
   entry ? SaySize(voice, entry->size) : voice.SayMessage(kUndefinedWords);
@@ -72,9 +74,14 @@ std::optional<platform::DirEntry> Reports::FileEntry() {
   return entry ? std::optional(*entry) : std::nullopt;
 }
 
-std::int64_t Reports::TotalSize() {
+std::optional<std::int64_t> Reports::TotalSize() {
+  platform::Result<std::vector<platform::DirEntry>> found = files_.Search(kAllFilesMask);
+  if (!found && found.Error() != platform::DosError::kNoMoreFiles) {
+    SaySearchTrouble(console_.voice, found.Error());
+    return std::nullopt;
+  }
   std::int64_t total = 0;
-  for (const platform::DirEntry& entry : files_.Search(kAllFilesMask).ValueOr({})) {
+  for (const platform::DirEntry& entry : std::move(found).ValueOr({})) {
     if (!entry.IsDirectory() && base::MatchesMask(entry.name, state_.Mask)) total += entry.size;
   }
   return total;

@@ -27,7 +27,8 @@ class Reports {
   // Nothing on a line that names no item, in a root's header, and for what has gone meanwhile.
   std::optional<platform::DirEntry> FileEntry();
   // Of all the files of the mask, whether the panel had room for them or not.
-  std::int64_t TotalSize();
+  // Nothing, once the trouble is said, when the directory cannot be read.
+  std::optional<std::int64_t> TotalSize();
 
   Console console_;
   platform::Files& files_;

@@ -7,6 +7,7 @@
 #include "base/dos_path.h"
 #include "base/text.h"
 #include "filemanager/dialogs/questions.h"
+#include "speech/numbers.h"
 
 namespace filemanager {
 namespace {
@@ -35,6 +36,11 @@ void PlaceCursor(LineBuffer& panel, std::string_view name, int line) {
 
 }  // namespace
 
+void SaySearchTrouble(speech::Engine& voice, platform::DosError error) {
+  if (!platform::Failed(error) || error == platform::DosError::kNoMoreFiles) return;
+  SayOrdinal(voice, static_cast<int>(error), R"(\ая\ оши+бка! )"_cp);
+}
+
 Panels::Panels(const Console& console, platform::Files& files, ManagerState& state,
                const MarkList& marks)
     : console_(console),
@@ -54,6 +60,8 @@ bool Panels::Read(int free_memory) {
   RestorePanelMarks();
   if (!sorted) MessageWindow(console_, "Сортировка невозможна!"_cp);
   Announce();
+  // An unreadable directory would otherwise pass for an empty one.
+  SaySearchTrouble(console_.voice, scan_error_);
   return true;
 }
 
@@ -66,7 +74,9 @@ bool Panels::HasRoom(int free_memory) {
 }
 
 bool Panels::Fill(int sort_memory) {
-  const auto found = files_.ListNames(".").ValueOr({});
+  platform::Result<std::vector<platform::ListedName>> listing = files_.ListNames(".");
+  scan_error_ = listing.Error();
+  const auto found = std::move(listing).ValueOr({});
   dirs_ = ScanSubdirectories(state_.CurrentDir, found);
   subdirectory_count_ = dirs_.LineCount() - 1;
   listing_ = ScanFiles(state_.Mask, found);

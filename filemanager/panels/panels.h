@@ -15,6 +15,9 @@
 
 namespace filemanager {
 
+// Says why a search of a directory ended before its last name. Says nothing when it did not.
+void SaySearchTrouble(speech::Engine& voice, platform::DosError error);
+
 class Panels {
  public:
   Panels(const Console& console, platform::Files& files, ManagerState& state,
@@ -32,6 +35,8 @@ class Panels {
   const LineBuffer& FilesPanel() const { return listing_; }
   int FileCount() const { return listing_.LineCount() - 1; }
   int SubdirectoryCount() const { return subdirectory_count_; }
+  // Why the last reading may have missed names.
+  platform::DosError ScanError() const { return scan_error_; }
   // The name under the cursor of the subdirectory panel, if it is a subdirectory's.
   std::optional<std::string> Subdirectory() const;
 
@@ -57,6 +62,7 @@ class Panels {
 
   LineBuffer dirs_{ListMode::kChoice};
   int subdirectory_count_ = 0;
+  platform::DosError scan_error_ = platform::DosError::kNone;
   LineBuffer listing_{ListMode::kChoice};
   ListWindow dirs_window_;
   ListWindow files_window_;

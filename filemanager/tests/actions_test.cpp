@@ -13,9 +13,10 @@ class ActionsTest : public ManagerTest {
 };
 
 const std::string kHead = "CLS\nC:\nCD C:\\TALK\n:M1\n";
+const std::string kAbandonCheck = "if errorlevel 2 goto MErrEnd\n";
 
 std::string Retry(int item) {
-  return "if errorlevel 2 goto MErrEnd\nif errorlevel 1 goto M" + std::to_string(item) + "\n:M" +
+  return kAbandonCheck + "if errorlevel 1 goto M" + std::to_string(item) + "\n:M" +
          std::to_string(item + 1) + "\n";
 }
 
@@ -59,7 +60,10 @@ TEST_F(ActionsTest, EachActionWritesItsBatchFileAndEndsWithItsCode) {
        "CLS\n:M1\ncall C:\\TALK\\MOVEDir.bat D:\\DOC D:\\V1.COM\\DOC\n" + Retry(1) +
            "call C:\\TALK\\MOVEFILE.BAT D:\\A.TXT D:\\V1.COM C:\\TALK A.TXT\n" + Retry(2) +
            Tail("Varnesh Перенос прерван!\n")},
-      {{"Ins Shift+F8 Enter"}, 13, "CLS \nDELTREE /Y D:\\DOC\nC:\\TALK\\SAY ГОТОВО!\n"},
+      {{"Ins Shift+F8 Enter"},
+       13,
+       "CLS \nDELTREE /Y D:\\DOC\n" + kAbandonCheck +
+           "C:\\TALK\\SAY ГОТОВО!\ngoto MEnd\n:MErrEnd\nVarnesh Удаление прервано!\n:MEnd\n"},
       {{"Tab Ins Down Shift+F9 Enter Enter"},
        14,
        "CLS\nC:\\TALK\\JX C:\\TALK\\ARCHWORK.JX M D:\\ARC. @C:\\TALK\\F$  \ndel C:\\TALK\\F$ \n\n"},
@@ -70,22 +74,22 @@ TEST_F(ActionsTest, EachActionWritesItsBatchFileAndEndsWithItsCode) {
       {{"Ins Down Enter Tab Ins Esc Ctrl+F9 Enter Enter Esc"},
        15,
        "CLS\nD:\nCD D:\\\nC:\\TALK\\JX C:\\TALK\\ArchWork.JX E D:\\V1.COM\\ARC *.*\n" +
-           Tail("Varnesh Разпаковка прервана!\n")},
+           kAbandonCheck + Tail("Varnesh Разпаковка прервана!\n")},
       {{"Down Enter Tab Ins Esc Up Enter Ctrl+F9 Enter Enter Esc"},
        15,
        "CLS\nMD D:\\DOC\\ARC\nD:\nCD D:\\DOC\\ARC\n"
        "C:\\TALK\\JX C:\\TALK\\ArchWork.JX E D:\\V1.COM\\ARC *.*\nCD .. \n" +
-           Tail("Varnesh Разпаковка прервана!\n")},
+           kAbandonCheck + Tail("Varnesh Разпаковка прервана!\n")},
       {{"Tab Ins Ctrl+F9 Enter Esc Enter"},
        15,
-       "CLS\nD:\nCD D:\\\nC:\\TALK\\JX C:\\TALK\\ArchWork.JX X D:\\A.TXT *.*\n" +
+       "CLS\nD:\nCD D:\\\nC:\\TALK\\JX C:\\TALK\\ArchWork.JX X D:\\A.TXT *.*\n" + kAbandonCheck +
            Tail("Varnesh Разпаковка прервана!\n")},
   };
   for (const auto& [steps, code, batch] : kCases) {
     SCOPED_TRACE(testing::PrintToString(steps));
     EXPECT_EQ(StartAfresh(steps), code);
     EXPECT_EQ(Batch(), "ECHO OFF\n" + batch);
-    EXPECT_EQ(View().files.CurrentDrive(), base::Contains(batch, ":MEnd") ? 'C' : 'D');
+    EXPECT_EQ(View().files.CurrentDrive(), base::Contains(batch, ":MEnd\nCD ") ? 'C' : 'D');
   }
   EXPECT_TRUE(disk.Exists("D:\\V1.COM\\DOC"));
   EXPECT_EQ(disk.Read("C:\\TALK\\D$"), "D:\\DOC\\*.*\n");
@@ -113,6 +117,8 @@ TEST_F(ActionsTest, WhatWouldHitSomethingElseIsRefused) {
       {{"Shift+F7", "type a b", "Enter"}, "неверный путь"},
       {{"Shift+F7", "type x>a.txt", "Enter"}, "неверный путь"},
       {{"Ins F9", "type %PATH%", "Enter"}, "неверный путь"},
+      {{"Shift+F4", "type Письмо Маше.txt", "Enter"}, "неверный путь"},
+      {{"Shift+F4", "type a|b", "Enter"}, "неверный путь"},
       {{"Ins Tab Up F9 Enter Enter"}, "неверный путь"},
       {{"Ins F9", "type z", "Enter Esc"}, "выход"},
       {{"F8 Enter Esc"}, "нет"},

@@ -74,6 +74,16 @@ TEST_F(PanelsTest, ADirectoryThatCannotBeEnteredLeavesThePanelsWhereTheyWere) {
   EXPECT_EQ(SavedState().CurrentDir, "D:");
 }
 
+TEST_F(PanelsTest, ADirectoryThatCannotBeReadIsNotTakenForAnEmptyOne) {
+  disk.MakeUnlistable("ДОМ");
+  for (const std::string keys : {"Down Enter", "Down Enter Ctrl+F2", "Down Enter Ctrl+X"}) {
+    StartAfresh({keys});
+    EXPECT_THAT(HeardLast(), Says("пятая ошибка")) << keys;
+    EXPECT_THAT(Heard(), Not(Says("пуст"))) << keys;
+  }
+  EXPECT_THAT(Heard(), SaysInOrder({"каталог", "пятая ошибка", "ди дом"}));
+}
+
 TEST_F(PanelsTest, AParentThatHasGoneLeavesThePanelsWhereTheyWere) {
   const Steps steps = KeySteps({"Down Enter Enter Esc Alt+X"});
   std::size_t next = 0;

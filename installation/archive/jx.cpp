@@ -10,6 +10,8 @@
 namespace installation {
 namespace {
 
+constexpr int kDone = 0;
+constexpr int kAbandon = 2;
 constexpr int kKilobyte = 1024;
 constexpr int kMaxVolumeKilobytes = 100'000;
 constexpr std::size_t kMaxListLine = 4096;
@@ -67,9 +69,9 @@ bool Run(const std::vector<std::string>& arguments, platform::Files& files, Dial
 int JxMain(const platform::Services& services) {
   Dialogue dialogue(services);
   try {
-    return Run(services.process.Arguments(), services.files, dialogue) ? 0 : 1;
+    return Run(services.process.Arguments(), services.files, dialogue) ? kDone : kAbandon;
   } catch (const Abandoned&) {
-    return 1;
+    return kAbandon;
   }
 }
 

@@ -47,6 +47,9 @@ class Transfer {
   Transfer(bool moves, platform::Files& files, platform::Process& process, Dialogue& dialogue)
       : moves_(moves), files_(files), process_(process), dialogue_(dialogue) {}
 
+  // Whether a step failed and was not tried again. What the user chose to pass over is no failure.
+  bool GaveUp() const { return gave_up_; }
+
   void CarryFiles(const std::string& pattern, const std::string& directory) {
     const std::optional<std::vector<Item>> items = Obtain<std::vector<Item>>(
         base::FileNameOf(pattern), [&] { return ItemsMatching(files_, pattern); });
@@ -81,7 +84,10 @@ class Transfer {
   bool Attempt(std::string_view name, const std::function<DosError()>& step) {
     for (DosError error; Failed(error = step());) {
       dialogue_.TellFailure(Verb(), name, error);
-      if (!dialogue_.WantsRetry()) return false;
+      if (!dialogue_.WantsRetry()) {
+        gave_up_ = true;
+        return false;
+      }
     }
     return true;
   }
@@ -193,6 +199,7 @@ class Transfer {
   platform::Process& process_;
   Dialogue& dialogue_;
   std::vector<Item> copied_inside_;  // Of the tree that is being moved.
+  bool gave_up_ = false;
 };
 
 }  // namespace
@@ -219,7 +226,8 @@ int TransferMain(const platform::Services& services) {
     } else {
       transfer.CarryDirectory(arguments[2], arguments[3]);
     }
-    return kGoOn;
+    // Going on would let the batch say that all was done.
+    return transfer.GaveUp() ? kAbandon : kGoOn;
   } catch (const Abandoned&) {
     return kAbandon;
   }

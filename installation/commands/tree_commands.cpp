@@ -8,6 +8,9 @@
 namespace installation {
 namespace {
 
+constexpr int kDone = 0;
+constexpr int kAbandon = 2;
+
 // Takes "/Y" off the front, and tells whether it was there.
 bool TakeYes(std::vector<std::string>& arguments) {
   if (arguments.empty() || !base::EqualIgnoringCase(arguments[0], "/Y")) return false;
@@ -54,12 +57,12 @@ bool Deltree(std::vector<std::string> arguments, platform::Files& files, Dialogu
 
 int MoveMain(const platform::Services& services) {
   Dialogue dialogue(services);
-  return Move(services.process.Arguments(), services.files, dialogue) ? 0 : 1;
+  return Move(services.process.Arguments(), services.files, dialogue) ? kDone : kAbandon;
 }
 
 int DeltreeMain(const platform::Services& services) {
   Dialogue dialogue(services);
-  return Deltree(services.process.Arguments(), services.files, dialogue) ? 0 : 1;
+  return Deltree(services.process.Arguments(), services.files, dialogue) ? kDone : kAbandon;
 }
 
 }  // namespace installation

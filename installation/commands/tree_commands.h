@@ -1,5 +1,5 @@
 // The two DOS commands that the file manager's batch files need beyond the interpreter's own. Each
-// ends with 0, or speaks its failure and ends with 1.
+// ends with 0, or speaks its failure and ends with 2, which abandons a labelled batch.
 #pragma once
 
 #include "platform/api/services.h"

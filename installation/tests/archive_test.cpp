@@ -75,7 +75,7 @@ TEST_F(ArchiveTest, AMovedDirectoryAsksBeforeItReplacesAFileMovedFromElsewhere) 
   disk.Write("C:\\X\\A", "from C");
   Given({{"X/A", "from D"}, {"X/B", "other"}});
   EXPECT_EQ(Jx("M D:\\ALL.ZIP C:\\X\\A"), 0);
-  EXPECT_EQ(Jx("M D:\\ALL.ZIP D:\\X\\*.* -r", {"key Esc"}), 1);
+  EXPECT_EQ(Jx("M D:\\ALL.ZIP D:\\X\\*.* -r", {"key Esc"}), 2);
   EXPECT_EQ(disk.Read("X\\A"), "from D");
   LinuxTree extracted = Extracted("X D:\\ALL.ZIP *.*");
   EXPECT_EQ(extracted["X/A"], "from C");
@@ -108,7 +108,7 @@ TEST_F(ArchiveTest, VolumesAreUpdatedAndJoinedAgain) {
   EXPECT_EQ(Shell("cat ARC.00? > whole.zip && unzip -qqt whole.zip"), 0);
 
   disk.Delete("\\ARC.003");
-  EXPECT_EQ(Extracted("X \\ARC.001 *.*", 1), LinuxTree());
+  EXPECT_EQ(Extracted("X \\ARC.001 *.*", 2), LinuxTree());
   EXPECT_THAT(Heard(), Says("не архив"));
 }
 
@@ -125,11 +125,11 @@ TEST_F(ArchiveTest, NeverWritesOverWhatItCannotRead) {
   ASSERT_EQ(Shell("zip -q -P secret locked.zip text"), 0);
   const LinuxTree before = Tree();
   for (const std::string archive : {"TEXT", "EMPTY", "CUT", "SPOILT", "PARTS", "LOCKED.ZIP"}) {
-    EXPECT_EQ(Jx("M " + archive + " A -v50"), 1) << archive;
+    EXPECT_EQ(Jx("M " + archive + " A -v50"), 2) << archive;
     EXPECT_THAT(Heard(), Says("архив")) << archive;
     ASSERT_EQ(Tree(), before) << archive;
   }
-  EXPECT_EQ(Extracted("X \\SPOILT *.*", 1), LinuxTree());
+  EXPECT_EQ(Extracted("X \\SPOILT *.*", 2), LinuxTree());
   EXPECT_THAT(Heard(), Says("не удалось"));
 }
 
@@ -147,7 +147,7 @@ TEST_F(ArchiveTest, AHostileArchiveStaysInTheCurrentDirectory) {
                          {"LPT1", "7"}})},
          {"out", "/"}});
   Run("CD OUT");
-  EXPECT_EQ(Jx("X \\EVIL *.*", {"key Enter"}), 1);
+  EXPECT_EQ(Jx("X \\EVIL *.*", {"key Enter"}), 2);
   EXPECT_THAT(Heard(), Says("не удалось распаковать"));
   EXPECT_EQ(disk.ReadBytes("\\VICTIM"), "safe");
   EXPECT_EQ(ReadTree(disk.Root() / "out"),

@@ -6,6 +6,7 @@ namespace {
 using platform::Services;
 using platform::testing::Steps;
 using ::testing::ElementsAre;
+using ::testing::Not;
 
 constexpr int kLeft = 33;
 
@@ -86,6 +87,18 @@ TEST_F(OuterLoopTest, MarkedItemsMoveToAnotherFileSystemWithTheirLinuxNames) {
   EXPECT_EQ(Tree(), (kept + LinuxTree{{"from", "/"}}));
 }
 
+TEST_F(OuterLoopTest, ACopyThatFailedIsNeverCalledDone) {
+  Given({{"from/a", "content"}});
+  disk.MakeDirectory("C:\\TO");
+  Run("CD C:\\TO");
+  disk.SetFreeSpace(3);
+  WithAllMarked({"key Alt+3", "key F6", "key Enter", "key Esc"});
+  EXPECT_THAT(Heard(), Says("нет места"));
+  EXPECT_THAT(Heard(), Says("копирование прервано"));
+  EXPECT_THAT(Heard(), Not(Says("готово")));
+  EXPECT_FALSE(disk.Exists("C:\\TO\\A"));
+}
+
 TEST_F(OuterLoopTest, MarkedItemsGoIntoAnArchiveAndComeBack) {
   Given(Under("from", AwkwardTree()) + kept);
   WithAllMarked({"key Shift+F9", "type arc", "key Enter", "key Enter"});
@@ -102,6 +115,23 @@ TEST_F(OuterLoopTest, ArchivesWhoseSubdirectoriesCannotBeMadeAreUnpackedBesideTh
   Run("START",
       {"key Shift+Ins", "key Ctrl+F9", "key Enter", "key Enter", "key Enter", "key Alt+X"});
   EXPECT_THAT(disk.List("D:\\FROM"), ElementsAre("A", "B", "ONE", "TWO"));
+}
+
+TEST_F(OuterLoopTest, AFailedUnpackingOrDeletionIsNeverCalledDone) {
+  Given({{"from/arc", "no archive"}, {"from/old/x", "1"}});
+  WithAllMarked({"key Ctrl+F9", "key Enter", "key Esc", "key Enter"});
+  EXPECT_THAT(Heard(), Says("разпаковка прервана"));
+  EXPECT_THAT(Heard(), Not(Says("готово")));
+
+  disk.FailWhen([](const FileOperation& operation) {
+    const bool users = operation.path.starts_with("D:");
+    return users && operation.kind == FileOperation::kDelete ? DosError::kAccessDenied
+                                                             : DosError::kNone;
+  });
+  WithAllMarked({"key Shift+F8", "key Enter"});
+  EXPECT_THAT(Heard(), Says("удаление прервано"));
+  EXPECT_THAT(Heard(), Not(Says("готово")));
+  EXPECT_TRUE(disk.Exists("D:\\FROM\\OLD\\X"));
 }
 
 TEST_F(OuterLoopTest, ExactlyTheMarkedItemsAreDeleted) {

@@ -27,7 +27,7 @@ TEST_F(TreeCommandsTest, WhatIsRefusedIsSaidAndChangesNothing) {
         "DELTREE /Y .", "DELTREE /Y in\\..", "DELTREE /Y in\\.\\", "DELTREE /Y in ..", "DELTREE in",
         "DELTREE /Y none", "MOVE /Y \\DOC\\IN \\NEW", "MOVE /Y none other", "MOVE /Y in in\\deeper",
         "MOVE /Y . other"}) {
-    EXPECT_EQ(Run(line), 1) << line;
+    EXPECT_EQ(Run(line), 2) << line;
     EXPECT_THAT(Heard(), Not(IsEmpty())) << line;
     ASSERT_EQ(Tree(), tree) << line;
   }
@@ -39,7 +39,7 @@ TEST_F(TreeCommandsTest, DeltreeSaysWhatItCouldNotRemove) {
     const bool fails = operation.kind == FileOperation::kDelete && std::exchange(first, false);
     return fails ? DosError::kAccessDenied : DosError::kNone;
   });
-  EXPECT_EQ(Run("DELTREE /Y OLD"), 1);
+  EXPECT_EQ(Run("DELTREE /Y OLD"), 2);
   EXPECT_THAT(Heard(), Says("не удалось удалить"));
   EXPECT_EQ(Tree(), (LinuxTree{{"old/a", "1"}}));
 }

@@ -1,6 +1,8 @@
 #include "platform/testing/faulty_files.h"
 
 #include "base/code_page.h"
+#include "base/dos_path.h"
+#include "base/text.h"
 
 namespace platform::testing {
 namespace {
@@ -51,6 +53,25 @@ DosError FaultyFiles::Check(FileOperation::Kind kind, std::string_view path) {
   if (is_off()) return DosError::kAccessDenied;
   const DosError error = rule_ ? rule_({kind, base::ToUtf8(FullPath(path))}) : DosError::kNone;
   return is_off() ? DosError::kAccessDenied : error;
+}
+
+Result<std::vector<DirEntry>> FaultyFiles::Search(std::string_view pattern) {
+  // Without a wildcard it is a look at one name, which needs no listing.
+  const bool lists = base::HasWildcards(base::FileNameOf(pattern));
+  if (lists && IsUnlistable(base::DirectoryOf(pattern))) return DosError::kAccessDenied;
+  return sound_.Search(pattern);
+}
+
+Result<std::vector<ListedName>> FaultyFiles::ListNames(std::string_view directory) {
+  if (IsUnlistable(directory)) return DosError::kAccessDenied;
+  return sound_.ListNames(directory);
+}
+
+bool FaultyFiles::IsUnlistable(std::string_view directory) const {
+  std::string place(directory);
+  if (!place.empty() && !place.ends_with('\\') && !place.ends_with(':')) place += '\\';
+  return !unlistable_.empty() &&
+         base::TrimRight(FullPath(place + '.'), "\\") == base::TrimRight(unlistable_, "\\");
 }
 
 OpenFile FaultyFiles::Open(std::string_view path, OpenMode mode) {

@@ -35,6 +35,9 @@ class FaultyFiles final : public Files {
 
   void SetRule(FaultRule rule) { rule_ = std::move(rule); }
   void SetFreeSpace(std::int64_t bytes) { free_space_ = bytes; }
+  // A directory, by its full DOS path, that may be entered but not listed, as one of mode 311 is
+  // to a user who is not root. Empty for none.
+  void SetUnlistable(std::string directory) { unlistable_ = std::move(directory); }
   // While the machine is off nothing reaches the disk, so what unwinds cannot tidy up.
   void SetPowerTest(std::function<bool()> is_off) { is_off_ = std::move(is_off); }
   DosError Check(FileOperation::Kind kind, std::string_view path);
@@ -52,12 +55,8 @@ class FaultyFiles final : public Files {
   DosError MakeLink(std::string_view path, std::string_view link_text) override;
   Result<DiskSpace> Space(char drive) override;
 
-  Result<std::vector<DirEntry>> Search(std::string_view pattern) override {
-    return sound_.Search(pattern);
-  }
-  Result<std::vector<ListedName>> ListNames(std::string_view directory) override {
-    return sound_.ListNames(directory);
-  }
+  Result<std::vector<DirEntry>> Search(std::string_view pattern) override;
+  Result<std::vector<ListedName>> ListNames(std::string_view directory) override;
   Result<DirEntry> Find(std::string_view path) override { return sound_.Find(path); }
   bool SameFile(std::string_view one, std::string_view other) override {
     return sound_.SameFile(one, other);
@@ -75,11 +74,13 @@ class FaultyFiles final : public Files {
 
  private:
   OpenFile Watched(OpenFile file, std::string_view path);
+  bool IsUnlistable(std::string_view directory) const;
 
   Files& sound_;
   FaultRule rule_;
   std::function<bool()> is_off_;
   std::optional<std::int64_t> free_space_;
+  std::string unlistable_;
 };
 
 }  // namespace platform::testing

@@ -78,4 +78,8 @@ void TestDisk::Heal() { faulty_.SetRule({}); }
 
 void TestDisk::SetFreeSpace(std::int64_t bytes) { faulty_.SetFreeSpace(bytes); }
 
+void TestDisk::MakeUnlistable(std::string_view directory) {
+  faulty_.SetUnlistable(files_.FullPath(base::FromUtf8(directory)));
+}
+
 }  // namespace platform::testing

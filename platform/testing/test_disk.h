@@ -40,6 +40,9 @@ class TestDisk {
   void FailWhen(FaultRule rule);
   void Heal();
   void SetFreeSpace(std::int64_t bytes);
+  // The directory may be entered, but not listed: its names are secret, as those of a directory of
+  // mode 311 are to a user who is not root.
+  void MakeUnlistable(std::string_view directory);
 
  private:
   DosFiles& files_;

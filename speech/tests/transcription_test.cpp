@@ -136,6 +136,15 @@ TEST(TranscriptionTest, Digits) {
   ExpectSpoken(kAllSymbols, {{"0.05", "Ноль . ,Тэчк,  Ноль 5,"}});
 }
 
+TEST(TranscriptionTest, AMinusIsHeardButAHyphenIsNot) {
+  for (const SpeechSettings& settings : {SpeechSettings{}, kGerman, kAllSymbols}) {
+    EXPECT_THAT(Spoken("Температура -5, завтра +3", settings), HasSubstr("Ми+нус 5,"));
+    EXPECT_THAT(Spoken("Баланс: -150 руб.", settings), HasSubstr("Ми+нус 150,"));
+    EXPECT_THAT(Spoken("(-2)", settings), HasSubstr("Ми+нус 2,"));
+  }
+  ExpectSpoken({}, {{"кто-то 1-2 а-5", "КТОТО 1,2, -А 5,"}});
+}
+
 TEST(TranscriptionTest, RunsOfEqualCharactersAreCounted) {
   ExpectSpoken({}, {{"****", ",Звё,  ,Звё,  ,Звё,  ,Звё,"},
                     {"*****", ", Не+сколько  символов Звё,"},

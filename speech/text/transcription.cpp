@@ -29,6 +29,14 @@ constexpr std::size_t kRoomForRunName = 175;
 constexpr std::size_t kLongestNumber = 15;
 constexpr std::size_t kDigitsInGroup = 3;
 
+// A "-" that begins a word and stands before a digit is the sign of a negative number, which the
+// pause sets would swallow. One inside a word or between numbers is a hyphen or a dash.
+bool IsMinusSign(const Place& at) {
+  const char before = at.Written(-1);
+  return at.Written() == '-' && base::IsDigit(at.Written(1)) && !base::IsLetter(before) &&
+         !base::IsDigit(before);
+}
+
 std::string_view RunSize(std::size_t length) {
   if (length <= kLongestRunOfSeveral) return ", Не+сколько "_cp;
   return length <= kLongestRunOfMany ? ", Многа "_cp : "Очень многа "_cp;
@@ -141,6 +149,7 @@ class Transcriber {
     if (c == '.') zero_mode_ = false;
 
     if (c == ':' && at_.Written(1) == '=') return Take({" ,Присво+ить, "_cp, 2});
+    if (IsMinusSign(at_)) return Take({" Ми+нус "_cp});
     if (IsPause(c)) return Take({c == '-' ? "" : c == ':' ? ":" : " "});
     if (base::IsDigit(c)) return TranscribeNumber();
     if (base::IsLetter(c)) return Take(LetterSound().value_or(Reading{{&c, 1}}));

@@ -22,10 +22,9 @@ void MakeTable(base::LineReader& in, base::LineWriter& out, bool from_letters) {
 
 int AbcTabMain(const platform::Services& services) {
   Converter converter(services.files, services.process);
-  converter.ConvertFile(converter.TableExtension(), [&](auto& in, auto& out) {
+  return converter.ConvertFile(converter.TableExtension(), [&](auto& in, auto& out) {
     MakeTable(in, out, /*from_letters=*/converter.WantsSecondTable());
   });
-  return 0;
 }
 
 }  // namespace texttools

@@ -9,6 +9,11 @@ namespace {
 using platform::DosError;
 using platform::Failed;
 
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+// The user may not be looking at the screen.
+constexpr char kBell = '\a';
+
 std::string_view CauseOf(DosError error) {
   switch (error) {
     case DosError::kFileNotFound: return "файл не найден"_cp;
@@ -22,20 +27,20 @@ std::string_view CauseOf(DosError error) {
 
 }  // namespace
 
-void Converter::ConvertFile(std::string_view extension, const Conversion& conversion) {
+int Converter::ConvertFile(std::string_view extension, const Conversion& conversion) {
   const std::vector<std::string> arguments = process_.Arguments();
-  if (arguments.empty()) return;
+  if (arguments.empty()) return kDone;
   const std::string& input = arguments.front();
   const platform::OpenFile source = files_.Open(input, platform::OpenMode::kRead);
   if (!source) return Complain(input, CauseOf(source.Error()));
   const std::string output = OutputName(input, extension);
   if (files_.SameFile(output, input))
     return Complain(output, "результат затёр бы исходный файл"_cp);
-  Convert(**source, input, output, conversion);
+  return Convert(**source, input, output, conversion);
 }
 
-void Converter::ConvertStandardInput(std::string_view extension, const Conversion& conversion) {
-  Convert(process_.Input(), "Стандартный ввод"_cp, extension, conversion);
+int Converter::ConvertStandardInput(std::string_view extension, const Conversion& conversion) {
+  return Convert(process_.Input(), "Стандартный ввод"_cp, extension, conversion);
 }
 
 bool Converter::WantsSecondTable() const {
@@ -43,8 +48,8 @@ bool Converter::WantsSecondTable() const {
   return arguments.size() > 1 && arguments[1] == "1";
 }
 
-void Converter::Convert(base::ByteSource& source, std::string_view input, std::string_view output,
-                        const Conversion& conversion) {
+int Converter::Convert(base::ByteSource& source, std::string_view input, std::string_view output,
+                       const Conversion& conversion) {
   const platform::OpenFile target = files_.Replace(output);
   if (!target) return Complain(output, CauseOf(target.Error()));
   base::LineReader reader(source);
@@ -52,11 +57,12 @@ void Converter::Convert(base::ByteSource& source, std::string_view input, std::s
   conversion(reader, writer);
   if (Failed(reader.Error())) return Complain(input, CauseOf(reader.Error()));
   const DosError error = Failed(writer.Flush()) ? writer.Error() : (*target)->Close();
-  if (Failed(error)) Complain(output, CauseOf(error));
+  return Failed(error) ? Complain(output, CauseOf(error)) : kDone;
 }
 
-void Converter::Complain(std::string_view file, std::string_view cause) {
-  process_.PrintLine(std::string(file).append(": ").append(cause));
+int Converter::Complain(std::string_view file, std::string_view cause) {
+  process_.PrintLine(std::string(file).append(": ").append(cause) + kBell);
+  return kFailed;
 }
 
 }  // namespace texttools

@@ -12,8 +12,7 @@ void JoinAllLines(base::LineReader& in, base::LineWriter& out) {
 }  // namespace
 
 int JoinAllMain(const platform::Services& services) {
-  Converter(services.files, services.process).ConvertFile(".xll", JoinAllLines);
-  return 0;
+  return Converter(services.files, services.process).ConvertFile(".xll", JoinAllLines);
 }
 
 }  // namespace texttools

@@ -18,8 +18,7 @@ void JoinContinuedLines(base::LineReader& in, base::LineWriter& out) {
 }  // namespace
 
 int JoinEqMain(const platform::Services& services) {
-  Converter(services.files, services.process).ConvertFile(".xxt", JoinContinuedLines);
-  return 0;
+  return Converter(services.files, services.process).ConvertFile(".xxt", JoinContinuedLines);
 }
 
 }  // namespace texttools

@@ -60,9 +60,8 @@ void MakeTable(base::LineReader& in, base::LineWriter& out, platform::Process& p
 
 int PairTabMain(const platform::Services& services) {
   Converter converter(services.files, services.process);
-  converter.ConvertFile(converter.TableExtension(),
-                        [&](auto& in, auto& out) { MakeTable(in, out, services.process); });
-  return 0;
+  return converter.ConvertFile(converter.TableExtension(),
+                               [&](auto& in, auto& out) { MakeTable(in, out, services.process); });
 }
 
 }  // namespace texttools

@@ -25,8 +25,7 @@ void StripTags(base::LineReader& in, base::LineWriter& out) {
 }  // namespace
 
 int StripTagMain(const platform::Services& services) {
-  Converter(services.files, services.process).ConvertFile(".hml", StripTags);
-  return 0;
+  return Converter(services.files, services.process).ConvertFile(".hml", StripTags);
 }
 
 }  // namespace texttools

@@ -22,11 +22,9 @@ void SwapPairs(base::LineReader& in, base::LineWriter& out) {
 int SwapPairMain(const platform::Services& services) {
   Converter converter(services.files, services.process);
   if (services.process.Arguments().empty()) {
-    converter.ConvertStandardInput(kExtension, SwapPairs);
-  } else {
-    converter.ConvertFile(kExtension, SwapPairs);
+    return converter.ConvertStandardInput(kExtension, SwapPairs);
   }
-  return 0;
+  return converter.ConvertFile(kExtension, SwapPairs);
 }
 
 }  // namespace texttools

@@ -84,13 +84,20 @@ TEST(OutputNameTest, TheExtensionTakesTheCaseOfTheName) {
 
 TEST_F(ConvertersTest, AMissingOrEndangeredInputCreatesNothing) {
   disk.Write("B.XLL", "a\nb\n");
-  for (const char* command : {"JoinAll", "JoinAll NONE.TXT", "JoinAll B.XLL"}) {
-    EXPECT_EQ(Run(command), 0);
-  }
+  const std::pair<const char*, int> kCommands[] = {
+      {"JoinAll", 0}, {"JoinAll NONE.TXT", 1}, {"JoinAll B.XLL", 1}};
+  for (const auto& [command, code] : kCommands) EXPECT_EQ(Run(command), code) << command;
   EXPECT_EQ(Row(1), "NONE.TXT: файл не найден");
   EXPECT_EQ(Row(2), "B.XLL: результат затёр бы исходный файл");
   EXPECT_THAT(disk.List(), ElementsAre("B.XLL"));
   EXPECT_EQ(disk.Read("B.XLL"), "a\nb\n");
+}
+
+TEST_F(ConvertersTest, AFailureRingsTheBellAndEndsWithCodeOne) {
+  for (const char* program : {"PairTab", "AbcTab", "StripTag", "JoinEq", "SwapPair", "JoinAll"}) {
+    EXPECT_EQ(Run(std::string(program) + " NOFILE.TXT"), 1) << program;
+    EXPECT_THAT(Tones(), ElementsAre("880 150")) << program;
+  }
 }
 
 TEST(ConverterOrdealTest, TheOutputIsWholeOrTheFailureIsPrinted) {

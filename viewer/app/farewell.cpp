@@ -29,7 +29,8 @@ Farewell FarewellFor(std::optional<FatalExit> reason) {
     case FatalExit::kInterrupted: return {{"Прервано пользователем!!!"_cp}};
     case FatalExit::kNoSuchDocument: break;
   }
-  return {{"Не найден загружаемый файл"_cp}};
+  // The viewer ends at once, so a user who cannot see the screen would not know why.
+  return {{"Не найден загружаемый файл"_cp}, "Не на+йден загружа+емый фа+йл"_cp};
 }
 
 }  // namespace viewer

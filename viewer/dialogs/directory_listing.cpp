@@ -19,10 +19,10 @@ constexpr std::size_t kSizeWidth = 9;
 
 }  // namespace
 
-std::optional<Listing> ListDirectory(platform::Files& files, std::string_view directory,
-                                     std::string_view mask, const ListingOptions& options) {
+base::Result<Listing> ListDirectory(platform::Files& files, std::string_view directory,
+                                    std::string_view mask, const ListingOptions& options) {
   base::Result<Listing> found = files.Search(base::JoinPath(directory, "*.*"));
-  if (!found && found.Error() != base::DosError::kNoMoreFiles) return std::nullopt;
+  if (!found && found.Error() != base::DosError::kNoMoreFiles) return found.Error();
   Listing listing = std::move(found).ValueOr({});
   std::erase_if(listing, [&](const platform::DirEntry& entry) {
     if (entry.IsHidden() && !options.ShowHidden) return true;

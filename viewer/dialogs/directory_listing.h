@@ -21,9 +21,9 @@ struct ListingOptions {
 
 using Listing = std::vector<platform::DirEntry>;
 
-// Nothing when the directory cannot be entered.
-std::optional<Listing> ListDirectory(platform::Files& files, std::string_view directory,
-                                     std::string_view mask, const ListingOptions& options);
+// The error when the directory cannot be entered or read.
+base::Result<Listing> ListDirectory(platform::Files& files, std::string_view directory,
+                                    std::string_view mask, const ListingOptions& options);
 
 // "C:\...\DOC": short enough for the dialog's frame.
 std::string ShortenDirectory(std::string directory);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/dos_path.h"
+#include "base/error_text.h"
 #include "base/letters.h"
 
 namespace viewer {
@@ -27,10 +28,7 @@ FileChoice FileDialog::ChooseFile(std::string_view pattern, bool may_leave) {
   if (!files_.IsDirectory(directory_) || directory_.empty()) directory_ = files_.CurrentDirectory();
   const std::string start = named.empty() ? directory_ : files_.FullPath(std::string(named) + '.');
   confined_to_ = may_leave ? std::nullopt : std::optional(start);
-  if (!List(start)) {
-    kit_.SignalEdge();
-    return {};
-  }
+  if (!List(start)) return {};
   const ScreenCopy behind = kit_.display.Copy();
   const FileChoice choice = Browse();
   kit_.display.PutBack(behind);
@@ -95,8 +93,13 @@ std::vector<std::string> FileDialog::ChosenPaths() const {
 
 bool FileDialog::List(const std::string& directory) {
   options_.with_parent = directory != confined_to_;
-  std::optional<Listing> listing = ListDirectory(files_, directory, mask_, options_);
-  if (!listing) return false;
+  base::Result<Listing> listing = ListDirectory(files_, directory, mask_, options_);
+  if (!listing) {
+    // A directory that cannot be read must not pass for one that is not there.
+    kit_.SignalEdge();
+    kit_.voice.Say(base::ErrorText(listing.Error()));
+    return false;
+  }
   // Opened again in a directory with nothing to list, the dialog would only close at once.
   if (!listing->empty()) directory_ = directory;
   entries_ = std::move(*listing);

@@ -1,5 +1,7 @@
 // Setting the first three of the alarms.
+#include "base/text.h"
 #include "viewer/preferences/settings_dialogs.h"
+#include "viewer/reading/alarm_clock.h"
 #include "viewer/ui/list_box.h"
 
 namespace viewer {
@@ -53,11 +55,25 @@ void SettingsDialogs::EditAlarm(AlarmRecord& alarm, std::string_view title) {
   const Stop message_stop =
       WithLabel(form, kit_.display, {22, 15}, "         Сообщение будильника         "_cp,
                 form.StopAt(kMessageField, "Сообще+ние буди+льника."_cp, message));
-  if (!form.Run({form.StopAt(switches), time_stop, message_stop}, AtGroupEdge::kStay)) {
-    return kit_.SayCancelled();
+  const Stop switches_stop = form.StopAt(switches);
+  // An alarm set to no time of day would be confirmed and never ring. One that is off may keep
+  // the blank time that it comes with.
+  const auto valid_time = [&]() -> std::optional<std::string> {
+    if (base::Trim(time).empty() && !switches.IsChecked(0)) return time;
+    return AlarmTimeOf(time);
+  };
+  std::vector<Stop> stops = {switches_stop, time_stop, message_stop};
+  std::optional<std::string> accepted_time;
+  for (;;) {
+    if (!form.Run(stops, AtGroupEdge::kStay)) return kit_.SayCancelled();
+    if ((accepted_time = valid_time())) break;
+    kit_.sounds.Play(Signal::kBadInput);
+    kit_.voice.Say("неве+рное вре+мя."_cp);
+    // Straight back to the time, in the same cycle.
+    stops = {time_stop, message_stop, switches_stop};
   }
   switches.Store();
-  alarm.AlarmTime = time;
+  alarm.AlarmTime = *accepted_time;
   alarm.AlarmMessage = message;
   kit_.SayOkay();
 }

@@ -79,6 +79,15 @@ TEST_F(DialogsTest, TheFileDialogBrowses) {
   EXPECT_THAT(Row(8), HasSubstr(" D:\\ZOO "));
 }
 
+TEST_F(DialogsTest, TheFileDialogSaysThatADirectoryCannotBeRead) {
+  disk.Write("LOCK\\SECRET.TXT", "x\n");
+  disk.MakeUnlistable("LOCK");
+  Read("F3, type *.*, Enter, Enter");
+  EXPECT_THAT(HeardLast(), Tells({"Нет доступа"}));
+  Read("F3, type LOCK\\*.*, Enter");
+  EXPECT_THAT(HeardLast(), Tells({"Нет доступа"}));
+}
+
 TEST_F(DialogsTest, FilesBeyondTheNinthWindowAreLeftOut) {
   for (const char* path : {"C.TXT", "D.TXT"}) disk.Write(path, "x\n");
   Read("Alt+8, F3, type *.*, Enter, Ins, Down, Ins, Down, Ins, Enter, Alt+0");

@@ -43,7 +43,10 @@ TEST_F(DocumentsTest, AFatalExitKeepsPositionsAndLeavesNoTemporaryFile) {
   disk.Write("PAGE.HTM", "раз");
   EXPECT_EQ(View("/disk BOOK.TXT PAGE.HTM NONE.TXT", "Enter"), 0);
   EXPECT_THAT(ScreenText(), HasSubstr("Не найден загружаемый файл"));
+  EXPECT_THAT(HeardLast(), Tells({"не найден загружаемый файл"}));
   EXPECT_THAT(TemporaryFiles(), IsEmpty());
+  View("NONE.TXT", "");
+  EXPECT_THAT(HeardLast(), Tells({"не найден загружаемый файл"}));
 
   View("/disk BOOK.TXT",
        "Down, Alt+2, F3, type PAGE.HTM, Enter, interrupt 1 Esc, Enter, Left, Enter");
@@ -77,9 +80,21 @@ TEST_F(DocumentsTest, ConversionTouchesNoFileOfTheUsers) {
   EXPECT_EQ(disk.Read("C:\\TALK\\A.TXT"), "моё\n");
   EXPECT_THAT(TemporaryFiles(), IsEmpty());
   View("A.HTM", "Enter, Alt+0");
-  EXPECT_THAT(ScreenText(), HasSubstr("1       A.TXT"));
-  View("A.HTM", "Esc");
+  EXPECT_THAT(ScreenText(), HasSubstr("1       A.HTM"));
+  View("A.HTM", "Esc, Ctrl+Home");
   EXPECT_EQ(TopLine(), "страница<br>вторая");
+}
+
+TEST_F(DocumentsTest, ConvertedDocumentsOfOneNameKeepTheirOwnPlacesAndBookmarks) {
+  disk.Write("A\\INDEX.HTM", "<pre>" + NumberedLines(200));
+  disk.Write("B\\INDEX.HTM", "<pre>" + NumberedLines(16));
+  View("A\\INDEX.HTM", "Enter, Ctrl+End, Ctrl+M, Enter, type конец, Enter, Esc, close");
+  EXPECT_GT(LookUpLastPosition(View().files, "D:\\A\\INDEX.HTM").line, 150);
+  View("B\\INDEX.HTM", "Enter, F5, Ctrl+M");
+  EXPECT_EQ(Place(), "1:1");
+  EXPECT_THAT(HeardLast(), Tells({"Закладок нет"}));
+  View("A\\INDEX.HTM", "Enter, Ctrl+M");
+  EXPECT_THAT(Heard(), Tells({"списак закладак"}));
 }
 
 TEST_F(DocumentsTest, AConvertedTextThatCannotBeWrittenIsReported) {

@@ -1,6 +1,7 @@
 // Moving through a text, hearing it, and the clock that runs meanwhile.
 #include <algorithm>
 
+#include "viewer/reading/alarm_clock.h"
 #include "viewer/stored/last_positions.h"
 #include "viewer/tests/viewer_test.h"
 
@@ -226,6 +227,31 @@ TEST_F(ReadingTest, OneAlarmRingsInAMinuteAndItsKeyIsNoCommand) {
   EXPECT_THAT(Heard(), Not(Tells({"два"})));
   EXPECT_EQ(Place(), "1:1");
   EXPECT_EQ(disk.ReadBytes("C:\\TALK\\RQ.CFG")[5], 0) << "it was not permanent";
+}
+
+TEST_F(ReadingTest, ANegativeNumberIsHeardWithItsMinus) {
+  disk.Write("WEATHER.TXT", "Температура -5, завтра +3\nкто-то 1-2\n");
+  View("WEATHER.TXT", "F5, Down, F5");
+  EXPECT_THAT(Heard(), Tells({"температура минус 5", "завтра плюс 3"}));
+  EXPECT_THAT(HeardLast(), Not(Tells({"минус"})));
+}
+
+TEST_F(ReadingTest, AnAlarmTakesOnlyATimeOfDay) {
+  Read(
+      "F10, 7, Enter, 9, Enter, Enter, Space, Tab, type 25:00, Enter, "
+      "End, Backspace, Backspace, Backspace, Backspace, Backspace, type 9:05, Enter, Esc, "
+      "Shift+F9, Enter");
+  EXPECT_THAT(Heard(), Tells({"неверное время", "время", "окей"}));
+  EXPECT_THAT(disk.ReadBytes("C:\\TALK\\RQ.CFG"), HasSubstr("\x01\x05"
+                                                            "09:05\x01"));
+}
+
+TEST(AlarmTimeTest, AnHourMayHaveOneDigit) {
+  const std::pair<std::string, std::optional<std::string>> kCases[] = {
+      {"9:05", "09:05"},       {"09:05", "09:05"},     {" 23:59", "23:59"},   {"0:00", "00:00"},
+      {"24:00", std::nullopt}, {"9:60", std::nullopt}, {"9:5", std::nullopt}, {"905", std::nullopt},
+      {"", std::nullopt},      {"a9:05", std::nullopt}};
+  for (const auto& [typed, kept] : kCases) EXPECT_EQ(AlarmTimeOf(typed), kept) << typed;
 }
 
 }  // namespace

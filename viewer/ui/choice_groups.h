@@ -31,6 +31,8 @@ class CheckGroup {
 
   // Where groups do not wrap around, Up on the first box and Down on the last end the run too.
   Key Run(const RunKeys& keys);
+  // As the user has left it, before Store.
+  bool IsChecked(int index) const { return checked_[index]; }
   void Store() const;
 
  private:

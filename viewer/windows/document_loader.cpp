@@ -56,8 +56,8 @@ DocWindow DocumentLoader::LoadConverted(const std::string& source, const Convert
   if (!text || !input || base::Failed(convert(**input, *text)) || base::Failed(text->Close())) {
     ShowError(ui_, Error::kCannotCreateFile);
   }
-  const DocumentPaths paths = {source, converted->Path(),
-                               files_.FullPath(settings_.Temp_Directory + name)};
+  // Converted texts share one temporary name, so the source keeps their places and bookmarks apart.
+  const DocumentPaths paths = {source, converted->Path(), source};
   return LoadText(paths, std::move(converted));
 }
 

@@ -118,7 +118,12 @@ DosError DosFiles::RemoveDirectory(std::string_view path) {
 Result<std::vector<DirEntry>> DosFiles::Search(std::string_view pattern) {
   const std::string_view mask = base::TrimRight(base::FileNameOf(pattern));
   if (!base::HasWildcards(mask)) {
-    const Result<DirEntry> entry = mask.empty() ? DosError::kFileNotFound : Find(pattern);
+    Result<DirEntry> entry = DosError::kFileNotFound;
+    if (!mask.empty()) {
+      entry = Find(pattern);
+    } else if (const Result<Place> place = Locate(pattern); !place) {
+      entry = place.Error();  // Not even the drive or the directory is there.
+    }
     if (entry) return std::vector{*entry};
     return entry.Error() == DosError::kFileNotFound ? DosError::kNoMoreFiles : entry.Error();
   }

@@ -153,6 +153,7 @@ TEST_F(InterpreterTest, FileCommandsRefuseWhatWouldLoseData) {
       {"copy *.* b", "несколько файлов в один"},
       {"copy a b\\", "Путь не найден"},
       {"copy none b", "Файл не найден"},
+      {"dir q:", "Нет такого диска - q:"},
   };
   for (const auto& [line, message] : kCases) EXPECT_THAT(Output(line), HasSubstr(message)) << line;
   disk.FailWrites();
