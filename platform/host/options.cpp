@@ -109,6 +109,8 @@ A script has one step on a line. A step is taken when the program waits for inpu
                      ScrollLock, LShift, RShift, LCtrl, RCtrl, LAlt or RAlt, after
                      any of Ctrl+, Alt+ and Shift+
   down NAME, up NAME half of that
+  hold NAME MS       hold the key down for MS milliseconds of the clock, whatever
+                     the program does; it repeats as a desktop's keyboard does
   type TEXT          each character, whatever the layout
   mouse COLUMN ROW   move the mouse; both count from 1
   click BUTTON       left, right or middle

@@ -38,7 +38,18 @@ class ScriptWorld final : public World {
   void Hold(int, int, int) override {}
 
  private:
+  struct HeldKey {
+    KeyPlace place;
+    Instant next_repeat;
+    Instant release;
+    std::vector<InputEvent> ups;
+  };
+
   std::optional<ScriptStep> NextStep();
+  void StartHolding(const HoldStep& hold);
+  // The repeat or the release of the held key that comes first, if it comes by `limit`. The clock
+  // moves on to it.
+  std::optional<std::vector<InputEvent>> HeldKeyChange(Instant limit);
   std::vector<InputEvent> TakeSteps(std::optional<Instant> deadline);
   void Look(const ScriptStep& step);
 
@@ -50,6 +61,7 @@ class ScriptWorld final : public World {
   std::vector<InterruptStep> interrupts_;
   std::vector<InputEvent> interrupting_;
   std::vector<InputEvent> at_next_wait_;
+  std::optional<HeldKey> held_;
 };
 
 }  // namespace platform
