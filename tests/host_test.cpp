@@ -31,10 +31,16 @@ TEST_F(HostTest, AProgramShowsSpeaksReadsKeysAndSteersItsBatch) {
 
 TEST_F(HostTest, ACrashIsShownAndSaidAndTheMachineGoesOn) {
   const HostRun run = host.Run({"-c", "probe a", "-c", "IF ERRORLEVEL 255 probe b"},
-                               {"type !", "screen", "key Enter"});
+                               {"type ?", "type !", "screen", "key Enter"});
   EXPECT_THAT(run.Exits(), ElementsAre("Probe 255", "Probe 1"));
   EXPECT_THAT(run.Heard(), Says("Программа Probe завершилась с ошибкой"));
-  EXPECT_THAT(run.transcript, Contains(HasSubstr("row Программа Probe завершилась с ошибкой")));
+  // The message goes below what the program left, and covers none of it.
+  const auto rows = ItemsIn(run.transcript, "row");
+  const auto message = std::ranges::find_if(
+      rows, [](const std::string& row) { return row.starts_with("Программа Probe завершилась"); });
+  ASSERT_NE(message, rows.begin());
+  ASSERT_NE(message, rows.end());
+  EXPECT_THAT(*(message - 1), StartsWith("Жду "));
 }
 
 TEST_F(HostTest, ClosingUnwindsTheProgramButTheEndOfTheScriptDoesNot) {
@@ -71,7 +77,8 @@ TEST_F(HostTest, AResidentHoldsTheProgramAndWhenItDiesTheTextAndTheKeysAreBack) 
   const HostRun run = host.Run({"-c", "KALMIREN /M:4", "-c", "KALMIREN /KNONE", "-c", "probe"},
                                {"picture large", "key Alt+Ins", "wait 60", "key X", "key Esc",
                                 "screen", "type #", "picture plain", "key Alt+Ins", "key Enter"});
-  EXPECT_THAT(run.Exits(), ElementsAre("KALMIREN 0", "KALMIREN 1", "Probe 1"));
+  EXPECT_THAT(run.Exits(), ElementsAre("KALMIREN 0", "KALMIREN 1", "KALMIREN 255", "Probe 1"));
+  EXPECT_THAT(run.Heard(), Says("Программа KALMIREN завершилась с ошибкой"));
   EXPECT_THAT(ItemsIn(run.transcript, "tone"), ElementsAre("1000 16", "700 100", "700 100"));
   EXPECT_THAT(run.transcript, Contains(HasSubstr("row нельзя прочитать файл клавиш")));
   EXPECT_TRUE(host.Read("large") != host.Read("plain"));

@@ -31,8 +31,10 @@ void Host::CheckTranscript() const {
 
 int Host::Run(World& world, const AwaitCall& await_call, std::optional<StandardStreams> streams) {
   std::optional<Machine> machine;
-  ChildPrograms programs(ProgramsFolder(), memory_.Descriptor(), drives_,
-                         [&](int link) { return await_call(link, machine->Time()); });
+  ChildPrograms programs(
+      ProgramsFolder(), memory_.Descriptor(), drives_,
+      [&](int link) { return await_call(link, machine->Time()); },
+      [&](std::string_view program) { machine->ReportLostResident(program); });
   machine.emplace(State(), world, files_, programs, transcript_,
                   MachineOptions{.speech = options_.speech && !streams,
                                  .free_memory = AvailableMemory,
