@@ -15,7 +15,13 @@ Host::Host(const Options& options)
       drives_(ChooseDrives(options.drives)),
       files_(drives_, State().directories),
       transcript_([this](const std::string& line) { *transcript_stream_ << line << std::endl; }) {
-  if (const fs::path& folder = drives_.at('C'); !FillSystemFolder(ShippedFilesFolder(), folder)) {
+  const fs::path& folder = drives_.at('C');
+  const FillReport filled = FillSystemFolder(ShippedFilesFolder(), folder);
+  for (const std::string& kept : filled.kept) {
+    std::cerr << "talkdesk: " << kept << " stays as you changed it; the new version is in "
+              << ShippedFilesFolder().string() << '\n';
+  }
+  if (!filled.complete) {
     std::cerr << "talkdesk: not all files could be put into " << folder.string() << '\n';
   }
   EnterFirstDirectory();
