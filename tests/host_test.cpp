@@ -62,6 +62,12 @@ TEST_F(HostTest, ArgumentsAreNotInterpretedButLinuxPathsBecomeDosPaths) {
   host.Write("doc/a.txt", "");
   const HostRun run = host.Run({"probe", "./doc/a.txt", "/M1", ">x", "%PATH%"}, {"key Esc"});
   EXPECT_THAT(run.Heard(), ElementsAre("D:\\DOC\\A.TXT /M1 >x %PATH%,"));
+  // So do the values of switches, and a new file in a folder that is there.
+  const HostRun switches =
+      host.Run({"probe", "/F1=./doc/a.txt", "/D:./doc", "/F2=./doc/letter.txt", "/t=3", "/X=a/b"},
+               {"key Esc"});
+  EXPECT_THAT(switches.Heard(),
+              ElementsAre("/F1=D:\\DOC\\A.TXT /D:D:\\DOC /F2=D:\\DOC\\LETTER.TXT /t=3 /X=a/b,"));
 }
 
 TEST_F(HostTest, APictureIsA640By350Ppm) {
@@ -94,6 +100,9 @@ TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndStatus2) {
       {host.Run({"probe"}, {"key Esc", "key Hyper+X"}), "line 2"},
       {host.Run({"--transcript", "/dev/full", "probe"}), "cannot write"},
       {host.RunFromShell("Probe", {}), "neither a display nor a terminal"},
+      {host.Run({"probe", "/F1=/tmp"}), "/tmp has no DOS path"},
+      {host.Run({"probe", "/F1=/tmp/letter.txt"}), "/tmp has no DOS path"},
+      {host.Run({"probe", "/F1=./Новое письмо.txt"}), "does not fit DOS"},
   };
   for (const auto& [run, reason] : cases) {
     EXPECT_EQ(run.status, 2) << reason;

@@ -1,14 +1,32 @@
 #include "platform/host/host.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "base/code_page.h"
+#include "base/dos_path.h"
+#include "base/letters.h"
 #include "platform/host/computer.h"
+#include "platform/machine/drives/short_names.h"
 #include "platform/machine/drives/system_folder.h"
 
 namespace platform {
+namespace {
 
 namespace fs = std::filesystem;
+
+// Where the value of a switch such as /F1=NAME or /M:4 begins.
+std::optional<std::size_t> SwitchValueStart(std::string_view word) {
+  if (!word.starts_with('/')) return std::nullopt;
+  const std::size_t sign = word.find_first_of("=:");
+  if (sign == word.npos || sign == 1) return std::nullopt;
+  const std::string_view name = word.substr(1, sign - 1);
+  if (!std::ranges::all_of(name, [](char c) { return base::IsLatinLetter(c) || base::IsDigit(c); }))
+    return std::nullopt;
+  return sign + 1;
+}
+
+}  // namespace
 
 Host::Host(const Options& options)
     : options_(options),
@@ -73,12 +91,38 @@ void Host::EnterFirstDirectory() {
 }
 
 std::string Host::DosWord(const std::string& linux_word) const {
+  if (const std::optional<std::size_t> value = SwitchValueStart(linux_word)) {
+    return base::FromUtf8(linux_word.substr(0, *value)) + DosValue(linux_word.substr(*value));
+  }
   std::error_code ignored;
   const bool is_path = base::Contains(linux_word, '/') && linux_word != "/";
   if (!is_path || !fs::exists(linux_word, ignored)) return base::FromUtf8(linux_word);
-  const std::optional<std::string> path = files_.DosPathOf(linux_word);
-  if (!path)
-    throw StartError(linux_word + " has no DOS path; put its folder on a drive with --drive");
+  return DosPath(linux_word);
+}
+
+std::string Host::DosValue(const std::string& value) const {
+  std::error_code ignored;
+  if (!base::Contains(value, '/')) return base::FromUtf8(value);
+  if (fs::exists(value, ignored)) return DosPath(value);
+  // A file still to be written, such as a new letter, in a folder that is there.
+  const fs::path parent = fs::path(value).parent_path();
+  if (parent.empty() || parent == parent.root_path() || !fs::is_directory(parent, ignored)) {
+    return base::FromUtf8(value);
+  }
+  const std::string name = ShortNamesOf(fs::path(value).filename().string())[0];
+  if (name.empty()) {
+    throw StartError(value + " does not exist, and its name does not fit DOS; " +
+                     "give a name of up to eight letters, a dot and three");
+  }
+  return base::JoinPath(DosPath(parent), name);
+}
+
+std::string Host::DosPath(const fs::path& linux_path) const {
+  const std::optional<std::string> path = files_.DosPathOf(linux_path);
+  if (!path) {
+    throw StartError(linux_path.string() +
+                     " has no DOS path; put its folder on a drive with --drive");
+  }
   return *path;
 }
 
