@@ -90,6 +90,32 @@ TEST_F(HostTest, AResidentHoldsTheProgramAndWhenItDiesTheTextAndTheKeysAreBack) 
   EXPECT_TRUE(host.Read("large") != host.Read("plain"));
 }
 
+// How long the samples of a sound file are not near silence.
+std::chrono::milliseconds SoundIn(const std::filesystem::path& file) {
+  constexpr int kSamplesPerSecond = 22050;
+  constexpr std::int16_t kQuiet = 300;
+  std::ifstream samples(file, std::ios::binary);
+  int loud = 0;
+  for (std::int16_t sample = 0; samples.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+    loud += std::abs(sample) > kQuiet;
+  }
+  return std::chrono::milliseconds(loud * 1000LL / kSamplesPerSecond);
+}
+
+TEST_F(HostTest, WhyItCannotStartIsAlsoSaidWhereAVoiceIsWanted) {
+  using namespace std::chrono_literals;
+  const std::filesystem::path sound = host.Home() / "sound";
+  host.SendSoundTo(sound);
+  const HostRun run = host.RunFromShell("talkdesk", {"--window"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_THAT(run.output, HasSubstr("no display"));
+  EXPECT_GT(SoundIn(sound), 1s);
+
+  std::filesystem::remove(sound);
+  EXPECT_EQ(host.RunFromShell("talkdesk", {"--no-speech", "--window"}).status, 2);
+  EXPECT_EQ(SoundIn(sound), 0ms);
+}
+
 TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndStatus2) {
   const std::pair<HostRun, const char*> cases[] = {
       {host.Run({"--loud"}), "--loud"},

@@ -49,7 +49,8 @@ Host::Host(const Options& options)
 
 void Host::CheckTranscript() const {
   if (options_.transcript && !*transcript_stream_) {
-    throw StartError("cannot write " + options_.transcript->string());
+    throw StartError("cannot write " + options_.transcript->string(),
+                     "Нельзя+ записа+ть протоко+л.");
   }
 }
 
@@ -79,14 +80,15 @@ void Host::OpenTranscript(const fs::path& path) {
 void Host::EnterFirstDirectory() {
   if (options_.directory) {
     if (!Failed(files_.ChangeDirectory(base::FromUtf8(*options_.directory)))) return;
-    throw StartError("there is no directory " + *options_.directory);
+    throw StartError("there is no directory " + *options_.directory, "Нет тако+го катало+га.");
   }
   std::error_code ignored;
   const std::optional<std::string> here = files_.DosPathOf(fs::current_path(ignored));
   // With drives of the user's own choosing, the present folder may well lie on none of them.
   if (!here && !options_.drives.empty()) return;
   if (!here || Failed(files_.ChangeDirectory(*here))) {
-    throw StartError("the present folder is gone, or too deep for a DOS path; use --drive or --cd");
+    throw StartError("the present folder is gone, or too deep for a DOS path; use --drive or --cd",
+                     "Теку+щая па+пка недосту+пна.");
   }
 }
 
@@ -112,7 +114,8 @@ std::string Host::DosValue(const std::string& value) const {
   const std::string name = ShortNamesOf(fs::path(value).filename().string())[0];
   if (name.empty()) {
     throw StartError(value + " does not exist, and its name does not fit DOS; " +
-                     "give a name of up to eight letters, a dot and three");
+                         "give a name of up to eight letters, a dot and three",
+                     "И+мя фа+йла не годи+тся для ДОС.");
   }
   return base::JoinPath(DosPath(parent), name);
 }
@@ -120,8 +123,9 @@ std::string Host::DosValue(const std::string& value) const {
 std::string Host::DosPath(const fs::path& linux_path) const {
   const std::optional<std::string> path = files_.DosPathOf(linux_path);
   if (!path) {
-    throw StartError(linux_path.string() +
-                     " has no DOS path; put its folder on a drive with --drive");
+    throw StartError(
+        linux_path.string() + " has no DOS path; put its folder on a drive with --drive",
+        "Файл лежи+т вне всех ди+сков.");
   }
   return *path;
 }
