@@ -70,6 +70,14 @@ TEST_F(HostTest, ArgumentsAreNotInterpretedButLinuxPathsBecomeDosPaths) {
               ElementsAre("/F1=D:\\DOC\\A.TXT /D:D:\\DOC /F2=D:\\DOC\\LETTER.TXT /t=3 /X=a/b,"));
 }
 
+TEST_F(HostTest, APlainCommandHasNoPictureForTheMagnifier) {
+  const HostRun run =
+      host.RunFromShell("talkdesk", {"--plain", "-c", "KALMIREN", "-c", "KALMIREN"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output,
+            "Требуется видеоадаптер EGA или VGA.\nТребуется видеоадаптер EGA или VGA.\n");
+}
+
 TEST_F(HostTest, APictureIsA640By350Ppm) {
   host.Run({"probe"}, {"picture shot.ppm"});
   std::string kind;

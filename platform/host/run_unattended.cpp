@@ -50,7 +50,7 @@ int RunUnattended(const Options& options, std::optional<std::vector<ScriptStep>>
                   std::optional<StandardStreams> streams) {
   Host host(options);
   host.State().time.StartVirtual(options.clock);
-  ScriptWorld world(host.State(), host.Record());
+  ScriptWorld world(host.State(), host.Record(), !streams);
   world.Begin([&] { return std::exchange(script, std::nullopt); });
   // Nothing happens here while a program computes, so reading its link may simply block.
   const int status = host.Run(
