@@ -105,7 +105,8 @@ handed on as its DOS path.
   --help             show this text
 
 Ctrl+Shift switches the layout in the window: with the left Ctrl between English
-and Cyrillic, with the right Ctrl between Russian and Ukrainian.
+and Cyrillic, with the right Ctrl between Russian and Ukrainian. A short tone
+tells the layout: high for English, low for Russian, in between for Ukrainian.
 
 A script has one step on a line. A step is taken when the program waits for input.
   key NAME           press and release: Enter, Esc, Tab, Backspace, Space, Up, Down,
