@@ -31,10 +31,16 @@ TEST_F(HostTest, AProgramShowsSpeaksReadsKeysAndSteersItsBatch) {
 
 TEST_F(HostTest, ACrashIsShownAndSaidAndTheMachineGoesOn) {
   const HostRun run = host.Run({"-c", "probe a", "-c", "IF ERRORLEVEL 255 probe b"},
-                               {"type !", "screen", "key Enter"});
+                               {"type ?", "type !", "screen", "key Enter"});
   EXPECT_THAT(run.Exits(), ElementsAre("Probe 255", "Probe 1"));
   EXPECT_THAT(run.Heard(), Says("Программа Probe завершилась с ошибкой"));
-  EXPECT_THAT(run.transcript, Contains(HasSubstr("row Программа Probe завершилась с ошибкой")));
+  // The message goes below what the program left, and covers none of it.
+  const auto rows = ItemsIn(run.transcript, "row");
+  const auto message = std::ranges::find_if(
+      rows, [](const std::string& row) { return row.starts_with("Программа Probe завершилась"); });
+  ASSERT_NE(message, rows.begin());
+  ASSERT_NE(message, rows.end());
+  EXPECT_THAT(*(message - 1), StartsWith("Жду "));
 }
 
 TEST_F(HostTest, ClosingUnwindsTheProgramButTheEndOfTheScriptDoesNot) {
@@ -56,6 +62,20 @@ TEST_F(HostTest, ArgumentsAreNotInterpretedButLinuxPathsBecomeDosPaths) {
   host.Write("doc/a.txt", "");
   const HostRun run = host.Run({"probe", "./doc/a.txt", "/M1", ">x", "%PATH%"}, {"key Esc"});
   EXPECT_THAT(run.Heard(), ElementsAre("D:\\DOC\\A.TXT /M1 >x %PATH%,"));
+  // So do the values of switches, and a new file in a folder that is there.
+  const HostRun switches =
+      host.Run({"probe", "/F1=./doc/a.txt", "/D:./doc", "/F2=./doc/letter.txt", "/t=3", "/X=a/b"},
+               {"key Esc"});
+  EXPECT_THAT(switches.Heard(),
+              ElementsAre("/F1=D:\\DOC\\A.TXT /D:D:\\DOC /F2=D:\\DOC\\LETTER.TXT /t=3 /X=a/b,"));
+}
+
+TEST_F(HostTest, APlainCommandHasNoPictureForTheMagnifier) {
+  const HostRun run =
+      host.RunFromShell("talkdesk", {"--plain", "-c", "KALMIREN", "-c", "KALMIREN"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output,
+            "Требуется видеоадаптер EGA или VGA.\nТребуется видеоадаптер EGA или VGA.\n");
 }
 
 TEST_F(HostTest, APictureIsA640By350Ppm) {
@@ -71,10 +91,37 @@ TEST_F(HostTest, AResidentHoldsTheProgramAndWhenItDiesTheTextAndTheKeysAreBack) 
   const HostRun run = host.Run({"-c", "KALMIREN /M:4", "-c", "KALMIREN /KNONE", "-c", "probe"},
                                {"picture large", "key Alt+Ins", "wait 60", "key X", "key Esc",
                                 "screen", "type #", "picture plain", "key Alt+Ins", "key Enter"});
-  EXPECT_THAT(run.Exits(), ElementsAre("KALMIREN 0", "KALMIREN 1", "Probe 1"));
+  EXPECT_THAT(run.Exits(), ElementsAre("KALMIREN 0", "KALMIREN 1", "KALMIREN 255", "Probe 1"));
+  EXPECT_THAT(run.Heard(), Says("Программа KALMIREN завершилась с ошибкой"));
   EXPECT_THAT(ItemsIn(run.transcript, "tone"), ElementsAre("1000 16", "700 100", "700 100"));
   EXPECT_THAT(run.transcript, Contains(HasSubstr("row нельзя прочитать файл клавиш")));
   EXPECT_TRUE(host.Read("large") != host.Read("plain"));
+}
+
+// How long the samples of a sound file are not near silence.
+std::chrono::milliseconds SoundIn(const std::filesystem::path& file) {
+  constexpr int kSamplesPerSecond = 22050;
+  constexpr std::int16_t kQuiet = 300;
+  std::ifstream samples(file, std::ios::binary);
+  int loud = 0;
+  for (std::int16_t sample = 0; samples.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+    loud += std::abs(sample) > kQuiet;
+  }
+  return std::chrono::milliseconds(loud * 1000LL / kSamplesPerSecond);
+}
+
+TEST_F(HostTest, WhyItCannotStartIsAlsoSaidWhereAVoiceIsWanted) {
+  using namespace std::chrono_literals;
+  const std::filesystem::path sound = host.Home() / "sound";
+  host.SendSoundTo(sound);
+  const HostRun run = host.RunFromShell("talkdesk", {"--window"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_THAT(run.output, HasSubstr("no display"));
+  EXPECT_GT(SoundIn(sound), 1s);
+
+  std::filesystem::remove(sound);
+  EXPECT_EQ(host.RunFromShell("talkdesk", {"--no-speech", "--window"}).status, 2);
+  EXPECT_EQ(SoundIn(sound), 0ms);
 }
 
 TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndStatus2) {
@@ -87,6 +134,9 @@ TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndStatus2) {
       {host.Run({"probe"}, {"key Esc", "key Hyper+X"}), "line 2"},
       {host.Run({"--transcript", "/dev/full", "probe"}), "cannot write"},
       {host.RunFromShell("Probe", {}), "neither a display nor a terminal"},
+      {host.Run({"probe", "/F1=/tmp"}), "/tmp has no DOS path"},
+      {host.Run({"probe", "/F1=/tmp/letter.txt"}), "/tmp has no DOS path"},
+      {host.Run({"probe", "/F1=./Новое письмо.txt"}), "does not fit DOS"},
   };
   for (const auto& [run, reason] : cases) {
     EXPECT_EQ(run.status, 2) << reason;

@@ -7,11 +7,26 @@ REM Прежнее действие не должно повториться, е
 IF EXIST C:\TALK\ZL_VANT.BAT DEL C:\TALK\ZL_VANT.BAT
 IF EXIST C:\TALK\ZL_VANT.BAT GOTO STUCK
 C:\TALK\ZL_VANT.EXE
-IF ERRORLEVEL 34 GOTO END
+IF ERRORLEVEL 34 GOTO CRASHED
+SET ZL_CRASHED=
 IF ERRORLEVEL 33 GOTO LEAVE
 IF NOT EXIST C:\TALK\ZL_VANT.BAT GOTO LOST
 CALL C:\TALK\ZL_VANT.BAT
 GOTO AGAIN
+
+REM После сбоя менеджер запускается снова и находит своё состояние, а команды сбойного запуска
+REM удаляются, не выполняясь. Два сбоя подряд, без действия между ними, останавливают работу.
+:CRASHED
+IF "%ZL_CRASHED%"=="1" GOTO CRASHEDAGAIN
+SET ZL_CRASHED=1
+GOTO AGAIN
+
+:CRASHEDAGAIN
+SET ZL_CRASHED=
+IF EXIST C:\TALK\ZL_VANT.BAT DEL C:\TALK\ZL_VANT.BAT
+ECHO Файловый менеджер снова завершился с ошибкой. Работа остановлена.
+C:\TALK\SAY.EXE Ме+неджер сно+ва заверши+лся с оши+бкой. Рабо+та остано+влена.
+GOTO END
 
 :LEAVE
 IF EXIST C:\TALK\ZL_VANT.BAT CALL C:\TALK\ZL_VANT.BAT

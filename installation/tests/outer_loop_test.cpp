@@ -46,9 +46,30 @@ TEST_F(OuterLoopTest, NoBatchIsRunTwiceOrAfterACrash) {
        {std::pair<int, std::string>{33, ""}, {0, ""}, {255, "ECHO crashed>>LOG"}}) {
     starts = 0;
     disk.Write("LOG", "");
-    ManagerThatEnds({{3, "ECHO once>>LOG"}, end});
+    ManagerThatEnds({{3, "ECHO once>>LOG"}, end, {33, ""}});
     Run("START");
     EXPECT_EQ(disk.Read("LOG"), "once\n") << end.first;
+  }
+}
+
+TEST_F(OuterLoopTest, AfterACrashTheManagerStartsAgainButNotAfterTwoInARow) {
+  constexpr int kCrashed = 255;
+  const struct {
+    std::vector<std::pair<int, std::string>> runs;
+    int starts;
+    bool stopped;
+  } cases[] = {
+      {{{kCrashed, ""}, {33, ""}}, 2, false},
+      {{{kCrashed, ""}, {1, "ECHO on>>LOG"}, {kCrashed, ""}, {33, ""}}, 4, false},
+      {{{1, "ECHO on>>LOG"}, {kCrashed, ""}, {kCrashed, "ECHO crashed>>LOG"}}, 3, true},
+  };
+  for (const auto& c : cases) {
+    starts = 0;
+    ManagerThatEnds(c.runs);
+    Run("START");
+    EXPECT_EQ(starts, c.starts);
+    EXPECT_EQ(::testing::Value(Heard(), Says("снова завершился с ошибкой")), c.stopped) << c.starts;
+    EXPECT_THAT(disk.Read("LOG"), ::testing::Not(::testing::HasSubstr("crashed")));
   }
 }
 

@@ -13,9 +13,11 @@ class ChildPrograms final : public ProgramRunner {
  public:
   // Keeps the machine alive until a program's link can be read; false to give the program up.
   using AwaitCall = std::function<bool(int link)>;
+  // A resident's process has died, or stopped answering.
+  using ResidentLost = std::function<void(std::string_view program)>;
 
   ChildPrograms(std::filesystem::path folder, int shared_state_descriptor, DriveRoots drives,
-                AwaitCall await_call);
+                AwaitCall await_call, ResidentLost on_resident_lost);
 
   bool Has(std::string_view program) const override;
   std::optional<int> Run(std::string_view program, const Services& services) override;
@@ -25,6 +27,7 @@ class ChildPrograms final : public ProgramRunner {
   int shared_state_descriptor_;
   DriveRoots drives_;
   AwaitCall await_call_;
+  ResidentLost on_resident_lost_;
 };
 
 }  // namespace platform

@@ -23,7 +23,8 @@ std::optional<fs::path> FolderVariable(const char* name) {
 fs::path Home() {
   if (const auto home = FolderVariable("HOME")) return *home;
   if (const passwd* const user = getpwuid(getuid())) return user->pw_dir;
-  throw StartError("HOME is not set; name the folders with --drive");
+  throw StartError("HOME is not set; name the folders with --drive",
+                   "Не зада+на дома+шняя па+пка.");
 }
 
 fs::path SystemFolder() {
@@ -40,7 +41,8 @@ DriveRoots ChooseDrives(DriveRoots asked) {
   fs::create_directories(drives['C'], ignored);
   for (auto& [letter, root] : drives) {
     if (!fs::is_directory(root, ignored)) {
-      throw StartError(std::string("drive ") + letter + ": there is no folder " + root.string());
+      throw StartError(std::string("drive ") + letter + ": there is no folder " + root.string(),
+                       "Нет па+пки для ди+ска.");
     }
     root = fs::canonical(root);
   }

@@ -1,21 +1,45 @@
 #include "platform/host/host.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "base/code_page.h"
+#include "base/dos_path.h"
+#include "base/letters.h"
 #include "platform/host/computer.h"
+#include "platform/machine/drives/short_names.h"
 #include "platform/machine/drives/system_folder.h"
 
 namespace platform {
+namespace {
 
 namespace fs = std::filesystem;
+
+// Where the value of a switch such as /F1=NAME or /M:4 begins.
+std::optional<std::size_t> SwitchValueStart(std::string_view word) {
+  if (!word.starts_with('/')) return std::nullopt;
+  const std::size_t sign = word.find_first_of("=:");
+  if (sign == word.npos || sign == 1) return std::nullopt;
+  const std::string_view name = word.substr(1, sign - 1);
+  if (!std::ranges::all_of(name, [](char c) { return base::IsLatinLetter(c) || base::IsDigit(c); }))
+    return std::nullopt;
+  return sign + 1;
+}
+
+}  // namespace
 
 Host::Host(const Options& options)
     : options_(options),
       drives_(ChooseDrives(options.drives)),
       files_(drives_, State().directories),
       transcript_([this](const std::string& line) { *transcript_stream_ << line << std::endl; }) {
-  if (const fs::path& folder = drives_.at('C'); !FillSystemFolder(ShippedFilesFolder(), folder)) {
+  const fs::path& folder = drives_.at('C');
+  const FillReport filled = FillSystemFolder(ShippedFilesFolder(), folder);
+  for (const std::string& kept : filled.kept) {
+    std::cerr << "talkdesk: " << kept << " stays as you changed it; the new version is in "
+              << ShippedFilesFolder().string() << '\n';
+  }
+  if (!filled.complete) {
     std::cerr << "talkdesk: not all files could be put into " << folder.string() << '\n';
   }
   EnterFirstDirectory();
@@ -25,14 +49,17 @@ Host::Host(const Options& options)
 
 void Host::CheckTranscript() const {
   if (options_.transcript && !*transcript_stream_) {
-    throw StartError("cannot write " + options_.transcript->string());
+    throw StartError("cannot write " + options_.transcript->string(),
+                     "Нельзя+ записа+ть протоко+л.");
   }
 }
 
 int Host::Run(World& world, const AwaitCall& await_call, std::optional<StandardStreams> streams) {
   std::optional<Machine> machine;
-  ChildPrograms programs(ProgramsFolder(), memory_.Descriptor(), drives_,
-                         [&](int link) { return await_call(link, machine->Time()); });
+  ChildPrograms programs(
+      ProgramsFolder(), memory_.Descriptor(), drives_,
+      [&](int link) { return await_call(link, machine->Time()); },
+      [&](std::string_view program) { machine->ReportLostResident(program); });
   machine.emplace(State(), world, files_, programs, transcript_,
                   MachineOptions{.speech = options_.speech && !streams,
                                  .free_memory = AvailableMemory,
@@ -53,24 +80,53 @@ void Host::OpenTranscript(const fs::path& path) {
 void Host::EnterFirstDirectory() {
   if (options_.directory) {
     if (!Failed(files_.ChangeDirectory(base::FromUtf8(*options_.directory)))) return;
-    throw StartError("there is no directory " + *options_.directory);
+    throw StartError("there is no directory " + *options_.directory, "Нет тако+го катало+га.");
   }
   std::error_code ignored;
   const std::optional<std::string> here = files_.DosPathOf(fs::current_path(ignored));
   // With drives of the user's own choosing, the present folder may well lie on none of them.
   if (!here && !options_.drives.empty()) return;
   if (!here || Failed(files_.ChangeDirectory(*here))) {
-    throw StartError("the present folder is gone, or too deep for a DOS path; use --drive or --cd");
+    throw StartError("the present folder is gone, or too deep for a DOS path; use --drive or --cd",
+                     "Теку+щая па+пка недосту+пна.");
   }
 }
 
 std::string Host::DosWord(const std::string& linux_word) const {
+  if (const std::optional<std::size_t> value = SwitchValueStart(linux_word)) {
+    return base::FromUtf8(linux_word.substr(0, *value)) + DosValue(linux_word.substr(*value));
+  }
   std::error_code ignored;
   const bool is_path = base::Contains(linux_word, '/') && linux_word != "/";
   if (!is_path || !fs::exists(linux_word, ignored)) return base::FromUtf8(linux_word);
-  const std::optional<std::string> path = files_.DosPathOf(linux_word);
-  if (!path)
-    throw StartError(linux_word + " has no DOS path; put its folder on a drive with --drive");
+  return DosPath(linux_word);
+}
+
+std::string Host::DosValue(const std::string& value) const {
+  std::error_code ignored;
+  if (!base::Contains(value, '/')) return base::FromUtf8(value);
+  if (fs::exists(value, ignored)) return DosPath(value);
+  // A file still to be written, such as a new letter, in a folder that is there.
+  const fs::path parent = fs::path(value).parent_path();
+  if (parent.empty() || parent == parent.root_path() || !fs::is_directory(parent, ignored)) {
+    return base::FromUtf8(value);
+  }
+  const std::string name = ShortNamesOf(fs::path(value).filename().string())[0];
+  if (name.empty()) {
+    throw StartError(value + " does not exist, and its name does not fit DOS; " +
+                         "give a name of up to eight letters, a dot and three",
+                     "И+мя фа+йла не годи+тся для ДОС.");
+  }
+  return base::JoinPath(DosPath(parent), name);
+}
+
+std::string Host::DosPath(const fs::path& linux_path) const {
+  const std::optional<std::string> path = files_.DosPathOf(linux_path);
+  if (!path) {
+    throw StartError(
+        linux_path.string() + " has no DOS path; put its folder on a drive with --drive",
+        "Файл лежи+т вне всех ди+сков.");
+  }
   return *path;
 }
 

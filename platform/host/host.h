@@ -30,7 +30,11 @@ class Host {
  private:
   void OpenTranscript(const std::filesystem::path& path);
   void EnterFirstDirectory();
+  // A Linux path in a word of the command becomes its DOS path.
   std::string DosWord(const std::string& linux_word) const;
+  std::string DosValue(const std::string& value) const;
+  // Throws StartError when the path lies on no drive.
+  std::string DosPath(const std::filesystem::path& linux_path) const;
   void RunCommands(Interpreter& interpreter) const;
 
   const Options& options_;

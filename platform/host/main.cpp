@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "platform/host/host.h"
+#include "platform/host/spoken_error.h"
 
 namespace {
 
@@ -16,13 +17,22 @@ int Run(const platform::Options& options) {
   }
 }
 
+void Report(const std::vector<std::string>& arguments, const std::exception& error,
+            std::string_view said) {
+  std::cerr << "talkdesk: " << error.what() << std::endl;
+  if (platform::WantsVoice(arguments)) platform::SayWhyNotStarted(said);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
   try {
-    return Run(platform::ParseOptions(std::vector<std::string>(argv + 1, argv + argc)));
+    return Run(platform::ParseOptions(arguments));
+  } catch (const platform::StartError& error) {
+    Report(arguments, error, error.spoken);
   } catch (const std::exception& error) {
-    std::cerr << "talkdesk: " << error.what() << '\n';
-    return kCannotStart;
+    Report(arguments, error, "Непредви+денная оши+бка.");
   }
+  return kCannotStart;
 }

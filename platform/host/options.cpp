@@ -7,7 +7,8 @@ namespace {
 
 void Choose(Options& options, FrontEndChoice choice) {
   if (options.front_end != FrontEndChoice::kBestAtHand) {
-    throw StartError("give only one of --window, --terminal, --script and --plain");
+    throw StartError("give only one of --window, --terminal, --script and --plain",
+                     "Ука+зан не оди+н спо+соб рабо+ты.");
   }
   options.front_end = choice;
 }
@@ -19,14 +20,18 @@ void ChooseScript(Options& options, const std::string& file) {
 
 void AddDrive(Options& options, const std::string& value) {
   if (value.size() < 3 || !base::IsLatinLetter(value[0]) || value[1] != '=') {
-    throw StartError("--drive needs a letter and a folder, as in D=/home/me, not '" + value + "'");
+    throw StartError("--drive needs a letter and a folder, as in D=/home/me, not '" + value + "'",
+                     "Непра+вильно ука+зан диск.");
   }
   options.drives[base::UpperLetter(value[0])] = value.substr(2);
 }
 
 void SetClock(Options& options, const std::string& value) {
   options.clock = ParseLocalMoment(value);
-  if (!options.clock) throw StartError("--clock needs 'YYYY-MM-DD HH:MM:SS', not '" + value + "'");
+  if (!options.clock) {
+    throw StartError("--clock needs 'YYYY-MM-DD HH:MM:SS', not '" + value + "'",
+                     "Непра+вильно ука+заны да+та и вре+мя.");
+  }
 }
 
 using Value = const std::string&;
@@ -55,7 +60,8 @@ const Option& OptionNamed(const std::string& name) {
   for (const Option& option : kOptions) {
     if (option.name == name) return option;
   }
-  throw StartError("unknown option '" + name + "'; --help lists the options");
+  throw StartError("unknown option '" + name + "'; --help lists the options",
+                   "Неизве+стный пара+метр кома+ндной строки+.");
 }
 
 }  // namespace
@@ -66,7 +72,7 @@ Options ParseOptions(std::span<const std::string> arguments) {
   while (next != arguments.end() && next->starts_with('-')) {
     const Option& option = OptionNamed(*next++);
     if (option.takes_value && next == arguments.end()) {
-      throw StartError(std::string(option.name) + " needs a value");
+      throw StartError(std::string(option.name) + " needs a value", "У пара+метра нет значе+ния.");
     }
     option.apply(options, option.takes_value ? *next++ : "");
   }
@@ -99,7 +105,8 @@ handed on as its DOS path.
   --help             show this text
 
 Ctrl+Shift switches the layout in the window: with the left Ctrl between English
-and Cyrillic, with the right Ctrl between Russian and Ukrainian.
+and Cyrillic, with the right Ctrl between Russian and Ukrainian. A short tone
+tells the layout: high for English, low for Russian, in between for Ukrainian.
 
 A script has one step on a line. A step is taken when the program waits for input.
   key NAME           press and release: Enter, Esc, Tab, Backspace, Space, Up, Down,
@@ -109,6 +116,8 @@ A script has one step on a line. A step is taken when the program waits for inpu
                      ScrollLock, LShift, RShift, LCtrl, RCtrl, LAlt or RAlt, after
                      any of Ctrl+, Alt+ and Shift+
   down NAME, up NAME half of that
+  hold NAME MS       hold the key down for MS milliseconds of the clock, whatever
+                     the program does; it repeats as a desktop's keyboard does
   type TEXT          each character, whatever the layout
   mouse COLUMN ROW   move the mouse; both count from 1
   click BUTTON       left, right or middle

@@ -14,9 +14,13 @@
 
 namespace platform {
 
-// Why the machine cannot start, in words for the user.
+// Why the machine cannot start, in words for the user: written in English, and said in Russian
+// (UTF-8, with stress marks) to one who cannot see a terminal.
 struct StartError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  StartError(const std::string& written, std::string_view said)
+      : std::runtime_error(written), spoken(said) {}
+
+  std::string spoken;
 };
 
 enum class FrontEndChoice { kBestAtHand, kWindow, kTerminal, kScript, kPlain };

@@ -21,6 +21,7 @@ std::unique_ptr<MessageReader> RemoteResident::Ask(const Message& question) {
   }
   process_->Kill();
   residence_.Leave();
+  on_lost_();
   return std::make_unique<MessageReader>("");
 }
 

@@ -1,6 +1,7 @@
 // A resident that lives in a process of its own. When that dies or stops answering, it leaves.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/api/residence.h"
@@ -12,8 +13,14 @@ namespace platform {
 
 class RemoteResident final : public Resident {
  public:
-  RemoteResident(std::unique_ptr<ChildProcess> process, Residence& residence, Sound& sound)
-      : process_(std::move(process)), residence_(residence), sound_(sound) {}
+  using Lost = std::function<void()>;
+
+  RemoteResident(std::unique_ptr<ChildProcess> process, Residence& residence, Sound& sound,
+                 Lost on_lost)
+      : process_(std::move(process)),
+        residence_(residence),
+        sound_(sound),
+        on_lost_(std::move(on_lost)) {}
 
   void Tick() override { Ask(Message(Answer::kTick)); }
   bool Swallows(const RawKey& key) override {
@@ -32,6 +39,7 @@ class RemoteResident final : public Resident {
   std::unique_ptr<ChildProcess> process_;
   Residence& residence_;
   Sound& sound_;
+  Lost on_lost_;
 };
 
 }  // namespace platform

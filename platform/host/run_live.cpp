@@ -25,7 +25,8 @@ class SystemFolderLock {
     if (flock(folder_.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       throw StartError(
           "another talkdesk is already running on " + folder.string() +
-          "; close it, or give this one a system folder of its own with --drive C=DIR");
+              "; close it, or give this one a system folder of its own with --drive C=DIR",
+          "Друго+й ток деск уже+ рабо+тает.");
     }
   }
 
@@ -36,12 +37,16 @@ class SystemFolderLock {
 std::unique_ptr<FrontEnd> OpenFrontEnd(FrontEndChoice choice) {
   if (choice != FrontEndChoice::kTerminal) {
     if (auto window = OpenWindowFrontEnd()) return window;
-    if (choice == FrontEndChoice::kWindow) throw StartError("there is no display for a window");
+    if (choice == FrontEndChoice::kWindow) {
+      throw StartError("there is no display for a window", "Нет экра+на для окна+.");
+    }
   }
   if (auto terminal = OpenTerminalFrontEnd()) return terminal;
-  throw StartError(choice == FrontEndChoice::kTerminal
-                       ? "standard input and output are not a terminal"
-                       : "there is neither a display nor a terminal; --script runs without them");
+  if (choice == FrontEndChoice::kTerminal) {
+    throw StartError("standard input and output are not a terminal", "Нет термина+ла.");
+  }
+  throw StartError("there is neither a display nor a terminal; --script runs without them",
+                   "Нет ни экра+на, ни термина+ла.");
 }
 
 int RunMachine(Host& host, LiveWorld& world) {

@@ -22,11 +22,13 @@ std::vector<ScriptStep> ReadScript(const std::filesystem::path& path) {
     const auto steps = ParseScriptLine(line);
     if (!steps) {
       throw StartError(path.string() + ", line " + std::to_string(number) + ": '" + line +
-                       "' is no step; --help lists the steps");
+                           "' is no step; --help lists the steps",
+                       "Оши+бка в сцена+рии.");
     }
     script.insert(script.end(), steps->begin(), steps->end());
   }
-  if (!file.eof()) throw StartError("cannot read the script " + path.string());
+  if (!file.eof())
+    throw StartError("cannot read the script " + path.string(), "Нельзя+ прочита+ть сцена+рий.");
   return script;
 }
 
@@ -48,7 +50,7 @@ int RunUnattended(const Options& options, std::optional<std::vector<ScriptStep>>
                   std::optional<StandardStreams> streams) {
   Host host(options);
   host.State().time.StartVirtual(options.clock);
-  ScriptWorld world(host.State(), host.Record());
+  ScriptWorld world(host.State(), host.Record(), !streams);
   world.Begin([&] { return std::exchange(script, std::nullopt); });
   // Nothing happens here while a program computes, so reading its link may simply block.
   const int status = host.Run(

@@ -39,6 +39,17 @@ std::optional<int> PadDigitAt(KeyPlace place) {
 
 std::size_t IndexOf(KeyPlace place) { return place.scan + (place.grey ? 256 : 0); }
 
+// The keys that move a cursor or page, with or without Ctrl or Alt.
+bool IsMovingKey(const KeyPress& press) {
+  constexpr Key kMoves[] = {Key::kHome,  Key::kUp,  Key::kPgUp, Key::kLeft,
+                            Key::kRight, Key::kEnd, Key::kDown, Key::kPgDn};
+  const Key meaning = press.Meaning();
+  for (const Key move : kMoves) {
+    if (meaning == move || meaning == Ctrl(move) || meaning == Alt(move)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 KeyboardController::KeyboardController(SharedState& state, ResidentSlot& resident,
@@ -61,7 +72,12 @@ void KeyboardController::Handle(const KeyChange& change) {
 void KeyboardController::Handle(const KeyTyped& typed) {
   KeyPress press = typed.press;
   press.flags.bits |= locks_;
-  if (!IsSwallowed(press.scan, true, press.flags)) Enter(press);
+  if (IsSwallowed(press.scan, true, press.flags)) return;
+  // A terminal does not tell a held key's repeats from presses. A second of the same move behind
+  // one that is still waiting would only carry the cursor on after the key is let go; a character
+  // is text, and is never dropped.
+  if (IsMovingKey(press) && state_.keys.Newest() == press) return;
+  Enter(press);
 }
 
 void KeyboardController::ReleaseAll() {
@@ -94,6 +110,9 @@ void KeyboardController::Press(KeyPlace place, bool repeated) {
     keypad_code_ = keypad_code_.value_or(0) * 10 + *digit;
   } else if (const std::optional<KeyPress> press = TranslateKey(place, flags, layout_)) {
     keypad_code_.reset();
+    // A held key repeats faster than a program may act on it. A repeat waits for the program to
+    // take what came before, so that nothing goes on once the key is let go.
+    if (repeated && state_.keys.Peek()) return;
     Enter(*press);
   }
 }

@@ -1,5 +1,6 @@
 #include "platform/machine/machine.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "base/code_page.h"
@@ -16,6 +17,20 @@ constexpr Tone LayoutTone(Layout layout) {
     case Layout::kUkrainian: return {.hertz = 770, .duration = 60ms};
   }
   return {};
+}
+
+std::string CrashMessage(std::string_view program) {
+  return "Програ+мма "_cp + std::string(program) + " заверши+лась с оши+бкой."_cp;
+}
+
+// 0 when the screen is blank.
+int LastRowInUse(const Screen& screen) {
+  for (int row = kScreenRows; row >= 1; --row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      if (const char c = screen.At({column, row}).character; c != ' ' && c != '\0') return row;
+    }
+  }
+  return 0;
 }
 
 }  // namespace
@@ -87,9 +102,18 @@ void Machine::Breathe() {
 void Machine::AnnounceLayout(Layout layout) { sound_.Announce(LayoutTone(layout)); }
 
 void Machine::ReportCrash(std::string_view program) {
-  devices_.screen.SetCursorShape(CursorShape::kUnderline);
-  devices_.screen.Teletype(base::kLineEnd);
-  Alert("Програ+мма "_cp + program + " заверши+лась с оши+бкой."_cp);
+  Screen& screen = devices_.screen;
+  screen.SetCursorShape(CursorShape::kUnderline);
+  // Below all that the program left, so that the user can still read it.
+  const int last_row = LastRowInUse(screen);
+  screen.MoveCursor({1, std::max(last_row, 1)});
+  if (last_row > 0) screen.Teletype(base::kLineEnd);
+  Alert(CrashMessage(program));
+}
+
+void Machine::ReportLostResident(std::string_view program) {
+  transcript_.Exit(program, kCrashedErrorLevel);
+  speech_.Announce(CrashMessage(program));
 }
 
 std::optional<std::string> Machine::ProgramProcess::Environment(std::string_view name) const {

@@ -44,6 +44,8 @@ class Machine final : private InterpreterHost {
   // The machine as a program without a command tail sees it.
   const Services& OwnServices() const { return own_services_; }
   Timeline& Time() { return timeline_; }
+  // A resident's process has died. Says so without waiting: the program in front goes on.
+  void ReportLostResident(std::string_view program);
 
  private:
   class ProgramProcess final : public Process {

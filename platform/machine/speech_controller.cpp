@@ -48,6 +48,12 @@ SpeechEnd SpeechController::Speak(std::string_view text) {
   return Finish(skipped || cut());
 }
 
+void SpeechController::Announce(std::string_view text) {
+  if (!loaded_) return;
+  transcript_.Say(text);
+  world_.Say({text, voice_.value_or(0), tempo_.value_or(kDefaultTempo)});
+}
+
 SpeechEnd SpeechController::Pause(Duration duration) {
   if (!loaded_) return SpeechEnd::kOver;
   timeline_.Spend(state_.time.Now() + duration, [&] { return !FreshKeyWaits(); });

@@ -22,6 +22,8 @@ class SpeechController final : public SpeechDriver {
   int Device() const override { return loaded_ ? device_ : 0; }
   void SetStopKeys(const std::vector<std::uint8_t>& scans) override { stop_scans_ = scans; }
   std::optional<KeyPress> StopKey() const override { return stop_key_; }
+  // Starts a text and returns at once, for where time cannot pass.
+  void Announce(std::string_view text);
 
  private:
   static constexpr int kSoundBlaster = 4;

@@ -50,8 +50,11 @@ HostRun RealHost::RunFromShell(const std::string& program,
   const fs::path output_file = folder_.Path() / "output";
   std::ofstream(input_file, std::ios::binary) << input;
 
-  std::string line = "cd " + Quoted(Home()) + " && exec env -u DISPLAY -u WAYLAND_DISPLAY" +
-                     " SDL_AUDIODRIVER=dummy HOME=" + Quoted(Home()) +
+  const std::string sound = sound_file_.empty()
+                                ? "SDL_AUDIODRIVER=dummy"
+                                : "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + Quoted(sound_file_);
+  std::string line = "cd " + Quoted(Home()) + " && exec env -u DISPLAY -u WAYLAND_DISPLAY " +
+                     sound + " HOME=" + Quoted(Home()) +
                      " XDG_DATA_HOME=" + Quoted(SystemFolder().parent_path()) + ' ' +
                      Quoted(fs::path(TALKDESK_BIN) / program);
   for (const std::string& argument : arguments) line += ' ' + Quoted(argument);

@@ -30,6 +30,10 @@ class RealHost {
   HostRun RunFromShell(const std::string& program, const std::vector<std::string>& arguments,
                        const std::string& input = "");
 
+  // From now on what the host plays goes to this file, as 16-bit samples at 22050 Hz, and not
+  // to a silent device.
+  void SendSoundTo(const std::filesystem::path& file) { sound_file_ = file; }
+
   std::filesystem::path SystemFolder() const { return folder_.Subfolder("data/talkdesk"); }
   std::filesystem::path Home() const { return folder_.Subfolder("home"); }
 
@@ -39,6 +43,7 @@ class RealHost {
 
  private:
   ScratchFolder folder_;
+  std::filesystem::path sound_file_;
 };
 
 }  // namespace platform::testing

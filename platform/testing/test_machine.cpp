@@ -49,7 +49,7 @@ struct TestMachine::Parts {
       : machine(*state, world, faulty_files, programs, transcript,
                 {.speech = options.speech, .free_memory = [=] { return options.free_memory; }}) {
     state->time.StartVirtual(ParseLocalMoment(options.clock).value());
-    std::ignore = FillSystemFolder(TALKDESK_SHARE, roots.at('C'));
+    std::ignore = FillSystemFolder(TALKDESK_SHARE, roots.at('C')).complete;
     std::ignore = files.ChangeDirectory("D:\\");
     faulty_files.SetPowerTest([this] { return running && machine.Time().IsOff(); });
   }

@@ -49,6 +49,15 @@ Parsed ParseHalfKey(std::string_view argument) {
   return chord ? One(InputStep{kHalf(*chord)}) : std::nullopt;
 }
 
+Parsed ParseHold(std::string_view argument) {
+  const std::vector<std::string> words = base::SplitAtBlanks(argument);
+  if (words.size() != 2) return std::nullopt;
+  const auto chord = ParseChord(words[0]);
+  const std::optional<int> milliseconds = base::ParseInt(words[1]);
+  if (!chord || !(milliseconds >= 0)) return std::nullopt;
+  return One(HoldStep{Downs(*chord), chord->back(), Duration(*milliseconds), Ups(*chord)});
+}
+
 Parsed ParseType(std::string_view argument) {
   const std::optional<std::string> text = base::FromUtf8Exactly(argument);
   if (!text) return std::nullopt;
@@ -102,10 +111,10 @@ Parsed ParseClose(std::string_view argument) {
 }
 
 constexpr std::pair<std::string_view, Parsed (*)(std::string_view)> kVerbs[] = {
-    {"key", ParseKey},         {"down", ParseHalfKey<Downs>}, {"up", ParseHalfKey<Ups>},
-    {"type", ParseType},       {"mouse", ParseMouse},         {"click", ParseClick},
-    {"wait", ParseWait},       {"interrupt", ParseInterrupt}, {"screen", ParseScreen},
-    {"picture", ParsePicture}, {"close", ParseClose},
+    {"key", ParseKey},       {"down", ParseHalfKey<Downs>}, {"up", ParseHalfKey<Ups>},
+    {"hold", ParseHold},     {"type", ParseType},           {"mouse", ParseMouse},
+    {"click", ParseClick},   {"wait", ParseWait},           {"interrupt", ParseInterrupt},
+    {"screen", ParseScreen}, {"picture", ParsePicture},     {"close", ParseClose},
 };
 
 }  // namespace

@@ -17,6 +17,15 @@ struct InputStep {
   std::vector<InputEvent> at_next_wait;
 };
 
+// A key held down for a time on the clock, whatever the program does meanwhile; it repeats as a
+// desktop's keyboard does. The script goes on once it is let go.
+struct HoldStep {
+  std::vector<InputEvent> downs;
+  KeyPlace repeating;
+  Duration duration;
+  std::vector<InputEvent> ups;
+};
+
 struct WaitStep {
   Duration duration;
 };
@@ -32,7 +41,8 @@ struct PictureStep {
   std::string linux_path;
 };
 
-using ScriptStep = std::variant<InputStep, WaitStep, InterruptStep, ScreenStep, PictureStep>;
+using ScriptStep =
+    std::variant<InputStep, HoldStep, WaitStep, InterruptStep, ScreenStep, PictureStep>;
 
 // The steps that a UTF-8 line stands for: none for an empty one. Nothing when it is malformed.
 std::optional<std::vector<ScriptStep>> ParseScriptLine(std::string_view line);

@@ -1,5 +1,6 @@
 #include "platform/machine/script/script_world.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
@@ -8,6 +9,10 @@
 
 namespace platform {
 namespace {
+
+// A desktop keyboard's usual auto-repeat: the first repeat after 660 ms, then 25 a second.
+constexpr Duration kRepeatDelay{660};
+constexpr Duration kRepeatInterval{40};
 
 void SavePicture(const Picture& picture, const std::string& linux_path) {
   std::ofstream file(linux_path, std::ios::binary);
@@ -26,6 +31,7 @@ void ScriptWorld::Begin(Script script) {
   script_ = std::move(script);
   steps_.clear();
   interrupts_.clear();
+  held_.reset();
   no_step_before_ = state_.time.Now();
 }
 
@@ -38,7 +44,9 @@ std::vector<InputEvent> ScriptWorld::Pass(Activity activity, std::optional<Insta
   if (activity == Activity::kWaitingForInput) {
     return at_next_wait_.empty() ? TakeSteps(deadline) : std::exchange(at_next_wait_, {});
   }
-  if (deadline) state_.time.AdvanceTo(*deadline);
+  if (!deadline) return {};
+  if (auto change = HeldKeyChange(*deadline)) return *change;
+  state_.time.AdvanceTo(*deadline);
   return {};
 }
 
@@ -61,8 +69,27 @@ std::optional<ScriptStep> ScriptWorld::NextStep() {
   return step;
 }
 
+void ScriptWorld::StartHolding(const HoldStep& hold) {
+  const Instant now = state_.time.Now();
+  held_ = HeldKey{hold.repeating, now + kRepeatDelay, now + hold.duration, hold.ups};
+  no_step_before_ = held_->release;
+}
+
+std::optional<std::vector<InputEvent>> ScriptWorld::HeldKeyChange(Instant limit) {
+  if (!held_ || std::min(held_->next_repeat, held_->release) > limit) return std::nullopt;
+  if (held_->release <= held_->next_repeat) {
+    state_.time.AdvanceTo(held_->release);
+    return std::exchange(held_, std::nullopt)->ups;
+  }
+  state_.time.AdvanceTo(held_->next_repeat);
+  held_->next_repeat += kRepeatInterval;
+  return std::vector<InputEvent>{KeyChange{held_->place, true}};
+}
+
 std::vector<InputEvent> ScriptWorld::TakeSteps(std::optional<Instant> deadline) {
   for (;;) {
+    const Instant limit = deadline ? std::min(*deadline, no_step_before_) : no_step_before_;
+    if (auto change = HeldKeyChange(limit)) return *change;
     if (deadline && *deadline <= no_step_before_) {
       state_.time.AdvanceTo(*deadline);
       return {};
@@ -74,6 +101,10 @@ std::vector<InputEvent> ScriptWorld::TakeSteps(std::optional<Instant> deadline) 
     if (const auto* input = std::get_if<InputStep>(&*step)) {
       at_next_wait_ = input->at_next_wait;
       return input->events;
+    }
+    if (const auto* hold = std::get_if<HoldStep>(&*step)) {
+      StartHolding(*hold);
+      return hold->downs;
     }
     if (const auto* wait = std::get_if<WaitStep>(&*step)) {
       no_step_before_ = state_.time.Now() + wait->duration;

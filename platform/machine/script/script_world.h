@@ -20,8 +20,9 @@ class ScriptWorld final : public World {
   // Gives the next steps whenever those so far are used up; nothing at the end of the script.
   using Script = std::function<std::optional<std::vector<ScriptStep>>()>;
 
-  ScriptWorld(SharedState& state, Transcript& transcript)
-      : state_(state), transcript_(transcript) {}
+  // A plain command has nowhere to show a picture; a script has its picture steps.
+  ScriptWorld(SharedState& state, Transcript& transcript, bool can_show_pictures = true)
+      : state_(state), transcript_(transcript), can_show_pictures_(can_show_pictures) {}
 
   void Begin(Script script);
   // After the last command: of the steps that are left, does those that only look.
@@ -29,7 +30,7 @@ class ScriptWorld final : public World {
 
   // Throws SwitchedOff when a program waits and the script is used up.
   std::vector<InputEvent> Pass(Activity activity, std::optional<Instant> deadline) override;
-  bool CanShowPictures() const override { return true; }
+  bool CanShowPictures() const override { return can_show_pictures_; }
   void Say(const Utterance& utterance) override;
   // Speech takes no time, except for the moment in which it is interrupted.
   bool Speaking() const override { return !interrupting_.empty(); }
@@ -38,18 +39,31 @@ class ScriptWorld final : public World {
   void Hold(int, int, int) override {}
 
  private:
+  struct HeldKey {
+    KeyPlace place;
+    Instant next_repeat;
+    Instant release;
+    std::vector<InputEvent> ups;
+  };
+
   std::optional<ScriptStep> NextStep();
+  void StartHolding(const HoldStep& hold);
+  // The repeat or the release of the held key that comes first, if it comes by `limit`. The clock
+  // moves on to it.
+  std::optional<std::vector<InputEvent>> HeldKeyChange(Instant limit);
   std::vector<InputEvent> TakeSteps(std::optional<Instant> deadline);
   void Look(const ScriptStep& step);
 
   SharedState& state_;
   Transcript& transcript_;
+  bool can_show_pictures_;
   Script script_;
   std::deque<ScriptStep> steps_;
   Instant no_step_before_{0};
   std::vector<InterruptStep> interrupts_;
   std::vector<InputEvent> interrupting_;
   std::vector<InputEvent> at_next_wait_;
+  std::optional<HeldKey> held_;
 };
 
 }  // namespace platform

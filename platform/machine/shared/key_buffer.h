@@ -28,6 +28,13 @@ class KeyBuffer {
     return keys_[(taken + index) % kCapacity];
   }
 
+  // The key that entered last, if it is still waiting. For the side that puts keys in.
+  std::optional<KeyPress> Newest() const {
+    const std::uint32_t entered = entered_;
+    if (entered == taken_) return std::nullopt;
+    return keys_[(entered - 1) % kCapacity];
+  }
+
   std::optional<KeyPress> Take() {
     const std::optional<KeyPress> press = Peek();
     if (press) ++taken_;

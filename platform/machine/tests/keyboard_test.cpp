@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "base/code_page.h"
+#include "platform/machine/keyboard_controller.h"
 #include "platform/testing/machine_test.h"
 
 namespace platform::testing {
@@ -165,6 +166,111 @@ TEST_F(KeyboardTest, TheMouseEndsAWaitAndItsClickIsKept) {
   EXPECT_EQ(View().mouse.Where(), (Position{40, 12}));
   EXPECT_EQ(View().mouse.TakePresses(), kRightButton);
   EXPECT_EQ(View().mouse.TakePresses(), 0);
+}
+
+// What a program did with each key, and when.
+struct Acted {
+  Instant at;
+  Key key;
+};
+
+// A program that spends `cost` on each key, as on an edge tone that keys do not cut, and stops at
+// a Tab.
+std::vector<Acted> ActedOn(TestMachine& machine, Duration cost, const Steps& steps) {
+  std::vector<Acted> acted;
+  machine.Run(
+      [&](const Services& program) {
+        for (Key key = Key::kNone; key != Key::kTab; program.clock.Sleep(cost)) {
+          key = program.keyboard.WaitForKey().Meaning();
+          acted.push_back({program.clock.Now(), key});
+        }
+      },
+      steps);
+  return acted;
+}
+
+TEST_F(KeyboardTest, AProgramThatKeepsUpSeesEveryRepeatOfAHeldKey) {
+  const std::vector<Acted> acted = ActedOn(*this, 0ms, {"hold Down 2000", "key Tab"});
+  // The press, and repeats from 660 ms on, 25 a second.
+  EXPECT_EQ(std::ranges::count(acted, Key::kDown, &Acted::key), 1 + 34);
+  EXPECT_EQ(acted.back().key, Key::kTab);
+}
+
+TEST_F(KeyboardTest, AHeldKeyLeavesASlowProgramNoBacklog) {
+  const Instant start = View().clock.Now();
+  const Instant release = start + 2000ms;
+  const std::vector<Acted> acted =
+      ActedOn(*this, 250ms, {"hold Down 2000", "wait 3000", "key Tab"});
+  const auto moves_after_release = std::ranges::count_if(
+      acted, [&](const Acted& act) { return act.key == Key::kDown && act.at > release; });
+  // It went on moving while the key was held; once let go, at most the repeat it had in hand.
+  EXPECT_GE(std::ranges::count(acted, Key::kDown, &Acted::key), 6);
+  EXPECT_LE(moves_after_release, 1);
+  // The Tab, pressed three seconds after the last move, is acted on as it comes.
+  EXPECT_EQ(acted.back().key, Key::kTab);
+  EXPECT_LE(acted.back().at, release + 2 * 250ms + 3000ms);
+}
+
+// The key controller alone, as the window and the terminal feed it.
+class KeyBufferTest : public ::testing::Test {
+ protected:
+  std::vector<Key> Buffered(const std::vector<InputEvent>& events) {
+    for (const InputEvent& event : events) {
+      if (const auto* change = std::get_if<KeyChange>(&event)) keyboard_.Handle(*change);
+      if (const auto* typed = std::get_if<KeyTyped>(&event)) keyboard_.Handle(*typed);
+    }
+    std::vector<Key> keys;
+    while (const std::optional<KeyPress> press = state_->keys.Take())
+      keys.push_back(press->Meaning());
+    return keys;
+  }
+
+  std::unique_ptr<SharedState> state_ = std::make_unique<SharedState>();
+  ResidentSlot resident_{*state_, false, [](std::optional<Instant>) {}};
+  KeyboardController keyboard_{*state_, resident_, [](Layout) {}};
+};
+
+TEST_F(KeyBufferTest, RepeatsDoNotPileUpAndPressesAndCharactersAreKept) {
+  const auto down = [](KeyPlace place) { return KeyChange{place, true}; };
+  const auto up = [](KeyPlace place) { return KeyChange{place, false}; };
+  const auto typed = [](KeyPlace place, ShiftFlags flags = {}) {
+    return KeyTyped{*TranslateKey(place, flags, Layout::kEnglish)};
+  };
+  const KeyTyped letter{TypedCharacter('a')};
+  const InputEvent enter = typed(place::kEnter);
+  const ShiftFlags ctrl{ShiftFlags::kCtrl};
+  const struct {
+    const char* story;
+    std::vector<InputEvent> events;
+    std::vector<Key> buffered;
+  } cases[] = {
+      {"window: repeats behind a waiting key",
+       {down(place::kDown), down(place::kDown), down(place::kDown)},
+       {Key::kDown}},
+      {"window: a held Backspace too",
+       {down(place::kBackspace), down(place::kBackspace)},
+       {Key::kBackspace}},
+      {"window: a key pressed anew",
+       {down(place::kDown), up(place::kDown), down(place::kDown), up(place::kDown)},
+       {Key::kDown, Key::kDown}},
+      {"window: another key while one is held",
+       {down(place::kDown), down(place::kTab), down(place::kTab)},
+       {Key::kDown, Key::kTab}},
+      {"terminal: the same move again",
+       {typed(place::kDown), typed(place::kDown), typed(place::kDown)},
+       {Key::kDown}},
+      {"terminal: paging and Ctrl moves",
+       {typed(place::kPgDn), typed(place::kPgDn), typed(place::kRight, ctrl),
+        typed(place::kRight, ctrl)},
+       {Key::kPgDn, Ctrl(Key::kRight)}},
+      {"terminal: moves between other keys",
+       {typed(place::kDown), typed(place::kUp), typed(place::kDown), letter, typed(place::kDown)},
+       {Key::kDown, Key::kUp, Key::kDown, CharacterKey('a'), Key::kDown}},
+      {"terminal: characters and Enter",
+       {letter, letter, letter, enter, enter},
+       {CharacterKey('a'), CharacterKey('a'), CharacterKey('a'), Key::kEnter, Key::kEnter}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Buffered(c.events), c.buffered) << c.story;
 }
 
 }  // namespace

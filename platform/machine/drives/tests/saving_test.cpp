@@ -44,14 +44,53 @@ TEST_F(SavingTest, AFullDiskOrAMissingCloseLeavesOnlyTheOldFiles) {
   EXPECT_EQ(ReadTree(d), old);
 }
 
-TEST_F(SavingTest, TheSystemFolderGetsOnlyWhatItLacks) {
+// The system folder without the host's own record of it.
+LinuxTree WithoutManifest(LinuxTree tree) {
+  std::erase_if(tree, [](const auto& file) { return file.first.ends_with("/SHIPPED.LST"); });
+  return tree;
+}
+
+TEST_F(SavingTest, TheSystemFolderGetsWhatItLacksAndKeepsWhatTheUserHad) {
   const fs::path share = folder.Subfolder("share");
   WriteTree(share, {{"TALK/T.PAR", "shipped"}, {"TALK/NEW.BAT", "new"}, {"TALK/DIC/A", "words"}});
   WriteTree(c, {{"talk/t.par", "the user's"}});
-  EXPECT_TRUE(FillSystemFolder(share, c));
+  FillReport filled = FillSystemFolder(share, c);
+  EXPECT_TRUE(filled.complete);
+  // Whether the user wrote it or an older talkdesk did, nothing tells: it stays, and is named once.
+  EXPECT_THAT(filled.kept, ::testing::ElementsAre("C:\\TALK\\T.PAR"));
   EXPECT_EQ(
-      ReadTree(c),
+      WithoutManifest(ReadTree(c)),
       (LinuxTree{{"talk/t.par", "the user's"}, {"talk/NEW.BAT", "new"}, {"talk/DIC/A", "words"}}));
+  EXPECT_TRUE(fs::exists(c / "talk/SHIPPED.LST"));
+  EXPECT_THAT(FillSystemFolder(share, c).kept, ::testing::IsEmpty());
+}
+
+TEST_F(SavingTest, AnUpdateReplacesTheFilesThatTheUserLeftAsShipped) {
+  const fs::path share = folder.Subfolder("share");
+  WriteTree(share, {{"TALK/START.BAT", "loop 1"},
+                    {"TALK/T.PAR", "settings 1"},
+                    {"TALK/T.HLP", "help"},
+                    {"TUTOR/ZV.DKT", "course 1"}});
+  EXPECT_THAT(FillSystemFolder(share, c).kept, ::testing::IsEmpty());
+  WriteTree(c, {{"TALK/T.PAR", "my settings"}, {"TALK/T.HLP", "my help"}});
+
+  WriteTree(share, {{"TALK/START.BAT", "loop 2"},
+                    {"TALK/T.PAR", "settings 2"},
+                    {"TALK/T.HLP", "help"},
+                    {"TUTOR/ZV.DKT", "course 2"}});
+  const FillReport filled = FillSystemFolder(share, c);
+  EXPECT_TRUE(filled.complete);
+  // The help changed only on C:, so no new version of it is lost.
+  EXPECT_THAT(filled.kept, ::testing::ElementsAre("C:\\TALK\\T.PAR"));
+  EXPECT_EQ(WithoutManifest(ReadTree(c)), (LinuxTree{{"TALK/START.BAT", "loop 2"},
+                                                     {"TALK/T.PAR", "my settings"},
+                                                     {"TALK/T.HLP", "my help"},
+                                                     {"TUTOR/ZV.DKT", "course 2"}}));
+
+  // The same version again is quiet; the user's file is his for good.
+  WriteTree(c, {{"TALK/START.BAT", "loop 2, mine"}});
+  EXPECT_THAT(FillSystemFolder(share, c).kept, ::testing::IsEmpty());
+  EXPECT_EQ(WithoutManifest(ReadTree(c)).at("TALK/START.BAT"), "loop 2, mine");
 }
 
 }  // namespace

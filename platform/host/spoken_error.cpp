@@ -1,0 +1,39 @@
+#include "platform/host/spoken_error.h"
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+
+#include "base/code_page.h"
+#include "platform/host/audio/open_loudspeaker.h"
+
+namespace platform {
+namespace {
+
+constexpr int kVoice = 0;
+constexpr int kTempo = 16;
+// Should the device stall, the user is not kept waiting for ever.
+constexpr std::chrono::seconds kLongestWait{20};
+
+}  // namespace
+
+bool WantsVoice(std::span<const std::string> arguments) {
+  constexpr std::string_view kSilent[] = {"--script", "--plain", "--no-speech", "--help"};
+  return std::ranges::none_of(arguments, [&](const std::string& argument) {
+    return std::ranges::find(kSilent, argument) != std::end(kSilent);
+  });
+}
+
+void SayWhyNotStarted(std::string_view reason) {
+  const OpenedLoudspeaker sound = OpenLoudspeaker();
+  if (!sound.complaint.empty()) return;
+  std::promise<void> heard;
+  std::future<void> done = heard.get_future();
+  const std::string text =
+      base::FromUtf8("Ток деск не мо+жет нача+ть рабо+ту. ") + base::FromUtf8(reason) + ',';
+  sound.loudspeaker->Say(text, kVoice, kTempo, [&heard] { heard.set_value(); });
+  done.wait_for(kLongestWait);
+  sound.loudspeaker->Hush();
+}
+
+}  // namespace platform
