@@ -124,8 +124,7 @@ void BlockCommands::WriteToFile() {
   const std::optional<FileName> name = AskFile(FileNamePrompt());
   if (!name) return;
   // Over a window's file it would be lost at the window's next save, or would replace its text.
-  const std::optional<int> holder = documents_.HolderOf(name->path);
-  if (holder && *holder != TextWindows::kPocket) {
+  if (const std::optional<int> holder = documents_.HolderOf(name->path)) {
     MessageBox(console_, "Блок в  Файл  не записан, файл "_cp + name->typed + " открыт "_cp +
                              Documents::WhereHeld(*holder));
   } else if (WriteBlock(*block, *name)) {

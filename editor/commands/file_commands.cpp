@@ -155,32 +155,26 @@ void FileCommands::SaveUnder(const FileName& name) {
   const SaveOutcome saved = documents_.Save(Window(), name);
   MessageBox(console_,
              saved ? " Файл сохранен "_cp
-                   : " Невозможно записать файл "_cp + name.typed + WhyNotWritten(saved.error));
+                   : " Невозможно записать файл "_cp + name.typed + Documents::WhyNotSaved(saved));
 }
 
-// The pocket never takes the place of a text that a window holds: that text would live on only in
-// the window, which would not even count as changed.
 void FileCommands::SavePocket() {
   const Answer answer = documents_.AskName(
       {" проверьте имя файла "_cp, " Карман записывается в файл с именем"_cp, " ", 29, true},
       Window().name.typed);
   if (!answer.Entered()) return;
-  const FileName name = documents_.NameFor(Window(), answer.text);
-  const std::optional<int> holder = documents_.HolderOf(name.path);
-  if (holder && *holder != TextWindows::kPocket) {
-    MessageBox(console_, " Невозможно записать файл   "_cp + answer.text + ", он открыт "_cp +
-                             Documents::WhereHeld(*holder));
-  } else if (const SaveOutcome saved = documents_.Save(windows_.pocket, name)) {
+  if (const SaveOutcome saved =
+          documents_.Save(windows_.pocket, documents_.NameFor(Window(), answer.text))) {
     MessageBox(console_, " Записан файл   "_cp + answer.text, 2);
   } else {
     MessageBox(console_,
-               " Невозможно записать файл   "_cp + answer.text + WhyNotWritten(saved.error));
+               " Невозможно записать файл   "_cp + answer.text + Documents::WhyNotSaved(saved));
   }
 }
 
 void FileCommands::WriteWorkCopy() {
   if (documents_.WriteWorkCopy(Window())) return;
-  if (documents_.KeepsEarlierCopy(Window())) return documents_.SayEarlierCopy();
+  if (documents_.KeepsEarlierCopy(Window())) return documents_.SayEarlierCopy(Window());
   MessageBox(console_, " Невозможно записать файл "_cp + WorkCopyName(Window().name.typed));
 }
 

@@ -109,6 +109,10 @@ void Documents::UseUsualFormat(LineStore& text) const {
 
 SaveOutcome Documents::Save(TextWindow& window, const FileName& name) {
   if (name.IsEmpty() || IsSameFile(files_, name.path, window.incomplete_source)) return {};
+  if (const std::optional<int> holder = HolderOf(name.path);
+      holder && *holder != NumberOf(window) && !IsSameFile(files_, name.path, window.name.path)) {
+    return {.held_by = holder};
+  }
   std::string backup = BackupName(name.path);
   if (IsSameFile(files_, backup, name.path) || IsWindowFile(backup)) backup.clear();
   if (const DosError error = SaveTextFile(files_, window.text, name.path, backup); Failed(error)) {
@@ -129,7 +133,7 @@ void Documents::SaveIfChanged(TextWindow& window, bool without_asking) {
     const SaveOutcome saved = Save(window, window.name);
     console_.speech.SendSpeech(saved ? "Есть"_cp : "Ошибка сохранения, проверьте имя файла"_cp);
     if (saved) return;
-    console_.speech.SayMessage(WhyNotWritten(saved.error));
+    console_.speech.SayMessage(WhyNotSaved(saved));
   }
   std::string title = " хотите сохранить? "_cp;
   // The question names its file at once: at the end two of them may come one after the other.
@@ -142,7 +146,7 @@ void Documents::SaveIfChanged(TextWindow& window, bool without_asking) {
     }
     const Answer answer =
         AskName({"ошибка записи, проверьте имя файла"_cp,
-                 " Невозможно записать файл"_cp + WhyNotWritten(saved.error) + ". Введите"_cp,
+                 " Невозможно записать файл"_cp + WhyNotSaved(saved) + ". Введите"_cp,
                  " новое имя файла   "_cp, 15, true},
                 window.name.typed);
     if (answer.Given()) window.name = NameFor(window, answer.text);
@@ -164,8 +168,11 @@ bool Documents::KeepsEarlierCopy(const TextWindow& window) const {
   return IsKept(WorkCopyPath(window));
 }
 
-void Documents::SayEarlierCopy() {
-  MessageBox(console_, "Рабочая копия новее файла.|Прочесть её: F10, Рабочая копия"_cp);
+void Documents::SayEarlierCopy(const TextWindow& window) {
+  const std::string copy = window.name.IsEmpty()
+                               ? "Есть рабочая копия текста без имени."_cp
+                               : "Рабочая копия новее файла "_cp + window.name.typed + '.';
+  MessageBox(console_, copy + "|Прочесть её: F10, Рабочая копия"_cp);
 }
 
 void Documents::NoteCopyLoaded(TextWindow& window) {
@@ -217,7 +224,7 @@ void Documents::NoticeEarlierCopy(const TextWindow& window) {
     }
     copies_kept_.push_back(copy);
   }
-  SayEarlierCopy();
+  SayEarlierCopy(window);
 }
 
 bool Documents::IsNewer(std::string_view path, std::string_view than) const {
@@ -248,6 +255,16 @@ std::optional<int> Documents::HolderOf(std::string_view path) const {
   if (IsSameFile(files_, path, windows_.second.name.path)) return windows_.Window2Slot;
   if (IsSameFile(files_, path, windows_.pocket_file.path)) return TextWindows::kPocket;
   return std::nullopt;
+}
+
+int Documents::NumberOf(const TextWindow& window) const {
+  if (&window == &windows_.pocket) return TextWindows::kPocket;
+  return &window == &windows_.first ? TextWindows::kFirst : windows_.Window2Slot;
+}
+
+std::string Documents::WhyNotSaved(const SaveOutcome& outcome) {
+  if (outcome.held_by) return ", он открыт "_cp + WhereHeld(*outcome.held_by);
+  return WhyNotWritten(outcome.error);
 }
 
 std::string Documents::WhereHeld(int holder) {

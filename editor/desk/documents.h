@@ -16,12 +16,14 @@
 
 namespace editor {
 
-// Why a text was not saved: the disk's error, or none when the editor itself refused.
+// Why a text was not saved: the disk's error, another text that has the file, or neither when the
+// editor itself refused.
 struct SaveOutcome {
   explicit operator bool() const { return saved; }
 
   bool saved = false;
   DosError error = DosError::kNone;
+  std::optional<int> held_by;  // As HolderOf gives it.
 };
 
 // ", нет места на диске" and the like, where the error tells why; empty where it does not.
@@ -43,7 +45,10 @@ class Documents {
   void UseUsualFormat(LineStore& text) const;
 
   // Keeps the old file as a backup. Saving under the window's own name makes its text unchanged.
+  // No text is written over another's file: that text would live on only in its window.
   [[nodiscard]] SaveOutcome Save(TextWindow& window, const FileName& name);
+  // ", нет места на диске", ", он открыт в окне 1", or nothing.
+  static std::string WhyNotSaved(const SaveOutcome& outcome);
   // Goes on asking until the text is saved or the user says no.
   void SaveIfChanged(TextWindow& window, bool without_asking);
 
@@ -51,7 +56,7 @@ class Documents {
   // deleted until the user has loaded it or saved the file.
   [[nodiscard]] bool WriteWorkCopy(TextWindow& window);
   bool KeepsEarlierCopy(const TextWindow& window) const;
-  void SayEarlierCopy();
+  void SayEarlierCopy(const TextWindow& window);
   // The copy has been taken into the window.
   void NoteCopyLoaded(TextWindow& window);
   // Its own, and the one it was last written to or loaded from, but never its file.
@@ -82,6 +87,7 @@ class Documents {
   bool Split(TextWindow& window, bool cut_reported);
   void NoticeEarlierCopy(const TextWindow& window);
   bool IsNewer(std::string_view path, std::string_view than) const;
+  int NumberOf(const TextWindow& window) const;
   bool WrittenHere(std::string_view copy) const;
   bool IsKept(std::string_view copy) const;
 

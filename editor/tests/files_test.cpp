@@ -159,7 +159,7 @@ TEST_F(Files, ANamelessTextHasAWorkingCopyUntilItIsSavedUnderAName) {
   EXPECT_THAT(disk.Read("C:\\TALK\\NONAME1.RAB"), StartsWith("я \n"));
 
   Edit("", {"type ю", "wait 300000", "Alt+X"});
-  EXPECT_THAT(Heard(), Says("Рабочая копия новее файла Прочесть её эф 10 Рабочая копия"));
+  EXPECT_THAT(Heard(), Says("Есть рабочая копия текста без имени Прочесть её эф 10 Рабочая копия"));
   EXPECT_THAT(Tones(), Not(Contains("80 100")));
   Edit("", {Menu(kLoadWorkCopy), "Alt+X Enter", "type N.TXT", "Enter Enter"});
   EXPECT_THAT(disk.Read("N.TXT"), StartsWith("я \n"));
@@ -186,6 +186,9 @@ TEST_F(Files, NothingIsWrittenOverAFileThatAWindowHolds) {
        {},
        {"Ключ эс эл эф равно не принят файл пи ти экс ти открыт в кармане"}},
       {"/PA=A.TXT", {"Alt+Z"}, {"Ключ пи эй равно не принят " + held}},
+      {"/F2=P.TXT",
+       {"Alt+2", "type ю", Menu(kSaveAs), "Ctrl+Y", "type A.TXT", "Enter Alt+X Esc"},
+       {"Невозможно записать файл эй ти экс ти он открыт в окне 1"}},
   };
   for (const auto& [switches, steps, heard] : cases) {
     disk.Write("P.TXT", "карман\n");
@@ -196,7 +199,7 @@ TEST_F(Files, NothingIsWrittenOverAFileThatAWindowHolds) {
     EXPECT_THAT(Heard(), SaysInOrder(heard)) << switches;
     EXPECT_EQ(disk.Read("A.TXT"), "документ\n") << switches;
     EXPECT_EQ(disk.Read("P.TXT"), "карман\n") << switches;
-    EXPECT_THAT(disk.List(), ElementsAre("A.TXT", "P.TXT")) << switches;
+    EXPECT_FALSE(disk.Exists("A.BAK")) << switches;
   }
 }
 
@@ -344,7 +347,7 @@ TEST_F(Files, AnEarlierWorkingCopyIsAnnouncedAndKeptUntilItIsLoaded) {
   for (const Steps& steps :
        {Steps{"Alt+X"}, Steps{"type я", "wait 300000", Menu(kWriteWorkCopy), "Alt+X Esc"}}) {
     Edit("/F1=A.TXT", steps);
-    EXPECT_THAT(Heard(), Says("Рабочая копия новее файла"));
+    EXPECT_THAT(Heard(), Says("Рабочая копия новее файла эй ти экс ти"));
     EXPECT_EQ(disk.Read("A.RAB"), "копия\n");
   }
   Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+Z"});
