@@ -117,6 +117,10 @@ void Editor::Finish(bool keep_state) {
     console_.tones.PlayTone({200, 100ms, 70});
   }
   for (TextWindow* window : saved) documents_.DeleteWorkCopies(*window);
+  // The collection lives for one run, unless the user has made it a text of a window.
+  if (!documents_.HolderOf(services_.files.FullPath(kCollectionFile))) {
+    (void)services_.files.Delete(kCollectionFile);
+  }
 }
 
 bool Editor::IgnoresSwitchOverText(std::string_view name, const FileName& file) {

@@ -203,6 +203,13 @@ TEST_F(Files, NothingIsWrittenOverAFileThatAWindowHolds) {
   }
 }
 
+TEST_F(Files, TheCollectionGoesAtTheEndUnlessAWindowHoldsIt) {
+  EditText("раз\n", {Menu(kAddTextToCollection), "Alt+X"});
+  EXPECT_FALSE(disk.Exists("C:\\TALK\\COPILKA.TXT"));
+  Edit("/F1=C:\\TALK\\COPILKA.TXT", {"type я", "F9 F9 Alt+X"});
+  EXPECT_THAT(disk.Read("C:\\TALK\\COPILKA.TXT"), StartsWith("я \n"));
+}
+
 TEST_F(Files, TheSettingsAreNeverWrittenOverATextOfTheSameFile) {
   disk.Write("A.TXT", "документ\n");
   Edit("/F1=A.TXT /PA=A.TXT", {"type x", "Alt+Z"});
