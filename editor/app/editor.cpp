@@ -1,5 +1,9 @@
 #include "editor/app/editor.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "base/text_lines.h"
 #include "editor/app/command_codes.h"
 
@@ -9,10 +13,16 @@ namespace {
 constexpr Duration kWorkCopyInterval = 300s;
 constexpr std::size_t kLargestParamFile = 64 << 10;
 
-// The one that the command line names counts only if it can be read.
+// The one that the command line names counts only if it can be read, and is not one of the texts
+// that the command line names: the settings would be written over it.
 FileName ParamFileName(platform::Files& files, const Options& options) {
   const FileName given = Resolve(files, options.param_file);
-  if (!given.IsEmpty() && files.ReadAll(given.path, kLargestParamFile)) return given;
+  const bool names_text = std::ranges::any_of(
+      std::array{options.pocket_file, options.window1_file, options.window2_file},
+      [&](const std::string& text) {
+        return IsSameFile(files, given.path, Resolve(files, text).path);
+      });
+  if (!given.IsEmpty() && !names_text && files.ReadAll(given.path, kLargestParamFile)) return given;
   return Resolve(files, std::string(platform::kProgramDir) + "t.par");
 }
 
@@ -64,6 +74,8 @@ void Editor::Start() {
   desk_.LoadWindows(options_);
   if (!options_.starting_language.empty()) languages_.Load(options_.starting_language);
   console_.display.OpenWindow(windows_.first);
+  if (IgnoresSwitchOverText("/SLF=", bookmark_file_)) bookmark_file_ = {};
+  (void)IgnoresSwitchOverText("/PA=", Resolve(services_.files, options_.param_file));
   if (options_.menu_start == 1) console_.input.Queue(Key::kF10);
 }
 
@@ -88,19 +100,35 @@ void Editor::WriteTimedCopy() {
 }
 
 void Editor::Finish(bool keep_state) {
+  std::vector<TextWindow*> saved;
   for (TextWindow* window : {&windows_.first, &windows_.second}) {
     documents_.SaveIfChanged(*window, keep_state);
+    // What the user would not save, or could not, lives on in its working copy.
+    if (!window->text.unsaved) saved.push_back(window);
     window->text.NoteSaved();
   }
-  if (!bookmark_file_.IsEmpty()) WriteCursorPlaceFile();
+  if (!bookmark_file_.IsEmpty() && !IgnoresSwitchOverText("/SLF=", bookmark_file_)) {
+    WriteCursorPlaceFile();
+  }
   if (keep_state) {
     desk_.StoreStates(!windows_.Window1FromCommandLine);
     windows_.CurrentWindow = TextWindows::kFirst;
     RunMenuCommand(kWriteParamFile);
     console_.tones.PlayTone({200, 100ms, 70});
   }
-  documents_.DeleteWorkCopy(windows_.first.name);
-  documents_.DeleteWorkCopy(windows_.second.name);
+  for (TextWindow* window : saved) documents_.DeleteWorkCopies(*window);
+  // The collection lives for one run, unless the user has made it a text of a window.
+  if (!documents_.HolderOf(services_.files.FullPath(kCollectionFile))) {
+    (void)services_.files.Delete(kCollectionFile);
+  }
+}
+
+bool Editor::IgnoresSwitchOverText(std::string_view name, const FileName& file) {
+  const std::optional<int> holder = documents_.HolderOf(file.path);
+  if (!holder) return false;
+  MessageBox(console_, "Ключ "_cp + std::string(name) + " не принят, файл "_cp + file.typed +
+                           " открыт "_cp + Documents::WhereHeld(*holder));
+  return true;
 }
 
 void Editor::WriteCursorPlaceFile() {

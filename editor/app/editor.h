@@ -34,6 +34,8 @@ class Editor {
   Key MainLoop();
   void WriteTimedCopy();
   void Finish(bool keep_state);
+  // Ignores a switch that would have the editor write over one of its texts.
+  bool IgnoresSwitchOverText(std::string_view name, const FileName& file);
   void WriteCursorPlaceFile();
 
   // editor_keys.cpp: a key goes first to WindowKeys, and what is left of it to EditKeys. Each gives
@@ -56,7 +58,7 @@ class Editor {
   Console& console_;
   LanguageFiles& languages_;
   const Options& options_;
-  const FileName bookmark_file_;
+  FileName bookmark_file_;
   const FileName param_file_;
   ParamFile params_;
   TextWindows windows_;

@@ -79,9 +79,9 @@ int Main(const platform::Services& services) {
   languages.Choose(kUsualLanguage);
   if (std::optional<MenuArchive> menus = OpenMenus(services.files)) {
     Editor(services, console, languages, options, std::move(*menus)).Run();
+  } else {
+    (void)services.files.Delete(kCollectionFile);
   }
-
-  (void)services.files.Delete(kCollectionFile);
   windows::RestoreScreen(services.screen);
   (void)services.files.ChangeDirectory(start_directory);
   console.tones.PlayTone({300, 100ms, 70});

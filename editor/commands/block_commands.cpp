@@ -123,7 +123,11 @@ void BlockCommands::WriteToFile() {
   console_.speech.SendSpeech("Есть"_cp);
   const std::optional<FileName> name = AskFile(FileNamePrompt());
   if (!name) return;
-  if (WriteBlock(*block, *name)) {
+  // Over a window's file it would be lost at the window's next save, or would replace its text.
+  if (const std::optional<int> holder = documents_.HolderOf(name->path)) {
+    MessageBox(console_, "Блок в  Файл  не записан, файл "_cp + name->typed + " открыт "_cp +
+                             Documents::WhereHeld(*holder));
+  } else if (WriteBlock(*block, *name)) {
     console_.speech.SendSpeech("Готово"_cp);
   } else {
     MessageBox(console_, "Блок в  Файл  не записан"_cp);

@@ -1,6 +1,8 @@
 #include "editor/commands/file_commands.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/dos_path.h"
 #include "editor/commands/block_commands.h"
@@ -49,11 +51,14 @@ bool FileCommands::Browse() {
 
 bool FileCommands::Open(const FileName& name) {
   const FileName old_name = Window().name;
+  // A text that the user would not save leaves its copy: it is the only place of its changes.
+  std::vector<std::string> old_copies;
+  if (!Window().text.unsaved) old_copies = documents_.WorkCopiesOf(Window());
   const Documents::Opened opened = documents_.OpenChosenFile(Window(), name);
   if (opened == Documents::Opened::kNothing) return false;
   // Opening a file again after a crash must not cost it the copy that is yet to be loaded.
   if (opened == Documents::Opened::kWhole && !IsSameFile(files_, old_name.path, name.path)) {
-    documents_.DeleteWorkCopy(old_name);
+    for (const std::string& copy : old_copies) documents_.DeleteWorkCopy(copy);
   }
   ShowNewText();
   return opened == Documents::Opened::kWhole;
@@ -72,6 +77,7 @@ void FileCommands::LoadWorkCopy() {
   }
   window.text.TakeLines(std::move(copy));
   window.text.NoteChange();
+  documents_.NoteCopyLoaded(window);
   ShowNewText();
 }
 
@@ -146,24 +152,29 @@ void FileCommands::SaveAs() {
 }
 
 void FileCommands::SaveUnder(const FileName& name) {
-  const bool saved = documents_.Save(Window(), name);
-  MessageBox(console_, saved ? " Файл сохранен "_cp : " Невозможно записать файл "_cp + name.typed);
+  const SaveOutcome saved = documents_.Save(Window(), name);
+  MessageBox(console_,
+             saved ? " Файл сохранен "_cp
+                   : " Невозможно записать файл "_cp + name.typed + Documents::WhyNotSaved(saved));
 }
 
 void FileCommands::SavePocket() {
   const Answer answer = documents_.AskName(
-      {" проверьте имя файла "_cp, " Карман записывается в файл с именем"_cp, " ", 29},
+      {" проверьте имя файла "_cp, " Карман записывается в файл с именем"_cp, " ", 29, true},
       Window().name.typed);
   if (!answer.Entered()) return;
-  if (documents_.Save(windows_.pocket, documents_.NameFor(Window(), answer.text))) {
+  if (const SaveOutcome saved =
+          documents_.Save(windows_.pocket, documents_.NameFor(Window(), answer.text))) {
     MessageBox(console_, " Записан файл   "_cp + answer.text, 2);
   } else {
-    MessageBox(console_, " Невозможно записать файл   "_cp + answer.text);
+    MessageBox(console_,
+               " Невозможно записать файл   "_cp + answer.text + Documents::WhyNotSaved(saved));
   }
 }
 
 void FileCommands::WriteWorkCopy() {
   if (documents_.WriteWorkCopy(Window())) return;
+  if (documents_.KeepsEarlierCopy(Window())) return documents_.SayEarlierCopy(Window());
   MessageBox(console_, " Невозможно записать файл "_cp + WorkCopyName(Window().name.typed));
 }
 

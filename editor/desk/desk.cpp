@@ -18,7 +18,8 @@ void Desk::LoadWindows(const Options& options) {
   for (int slot = kFirst; slot <= kLastSlot; ++slot) {
     slot_files_[slot] = Resolve(files_, FileNameIn(slots[slot]));
   }
-  documents_.LoadWindowFile(windows_.pocket, Resolve(files_, options.pocket_file));
+  windows_.pocket_file = Resolve(files_, options.pocket_file);
+  documents_.LoadWindowFile(windows_.pocket, windows_.pocket_file);
 
   windows_.Window1FromCommandLine = !options.window1_file.empty();
   if (windows_.Window1FromCommandLine) {
@@ -107,9 +108,14 @@ void Desk::StoreState(int slot, const TextWindow& window, bool with_position) {
   state = SaveWindowSettings(with_position ? SaveWindowState(window) : state, settings_.Of(window));
 }
 
+// The file that the settings go to may have been opened as a text.
 void Desk::WriteParamFile() {
-  if (base::Failed(files_.Save(param_file_.path, FormatParamFile(params_)))) {
-    MessageBox(console_, " Невозможно записать файл "_cp + param_file_.typed);
+  const std::string failed = " Невозможно записать файл "_cp + param_file_.typed;
+  if (const std::optional<int> holder = documents_.HolderOf(param_file_.path)) {
+    MessageBox(console_, failed + ", он открыт "_cp + Documents::WhereHeld(*holder));
+  } else if (const DosError error = files_.Save(param_file_.path, FormatParamFile(params_));
+             base::Failed(error)) {
+    MessageBox(console_, failed + WhyNotWritten(error));
   }
 }
 

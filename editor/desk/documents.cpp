@@ -1,5 +1,6 @@
 #include "editor/desk/documents.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace editor {
@@ -14,11 +15,23 @@ void Fill(TextWindow& window, const FileName& name, LineStore text, const LoadRe
   window.name = name;
   window.incomplete_source = result.Incomplete() ? name.path : "";
   window.text.TakeLines(std::move(text));
+  window.copy_in_use.clear();
   window.frame.ScrollColumn = 0;
   window.SearchHit = false;
 }
 
 }  // namespace
+
+std::string WhyNotWritten(DosError error) {
+  switch (error) {
+    case DosError::kWriteFault: return ", нет места на диске"_cp;
+    case DosError::kAccessDenied: return ", нет права записи"_cp;
+    case DosError::kFileNotFound:
+    case DosError::kPathNotFound: return ", нет такого каталога"_cp;
+    case DosError::kBadDrive: return ", нет такого диска"_cp;
+    default: return {};
+  }
+}
 
 bool Documents::LoadWindowFile(TextWindow& window, const FileName& name) {
   LineStore text;
@@ -31,6 +44,7 @@ bool Documents::LoadWindowFile(TextWindow& window, const FileName& name) {
   if (result.NotRead() && IsBlank(window.text.LineText(1))) {
     MessageBox(console_, "Начинаем новый текст "_cp);
   }
+  NoticeEarlierCopy(window);
   return result.status == LoadStatus::kLoaded;
 }
 
@@ -47,13 +61,17 @@ Documents::Opened Documents::OpenChosenFile(TextWindow& window, const FileName& 
   if (result.status == LoadStatus::kMissing) MessageBox(console_, "Начинаем новый текст "_cp);
   const bool cut_reported = result.line_cut || result.status == LoadStatus::kNoCharacters;
   const bool whole = result.TooLarge() ? Split(window, cut_reported) : !result.NotRead();
+  if (!window.HoldsFileList()) NoticeEarlierCopy(window);
   return whole ? Opened::kWhole : Opened::kWithTrouble;
 }
 
 bool Documents::Split(TextWindow& window, bool cut_reported) {
   const FileName name = window.name;
-  const SplitResult result = SplitLargeFile(
-      files_, name.path, [&](int piece) { MessageBox(console_, std::to_string(piece)); });
+  const SplitResult result = SplitLargeFile(files_, name.path, [&](int piece, bool kept) {
+    MessageBox(console_,
+               kept ? "Файл "_cp + PieceName(name.typed, piece) + " изменен и не заменен"_cp
+                    : std::to_string(piece));
+  });
   if (result.status == SplitResult::kUnreadable) ReportLoad({LoadStatus::kUnreadable}, name);
   if (result.status == SplitResult::kPieceFailed) {
     MessageBox(console_, "Невозможно создать файл "_cp + PieceName(name.typed, result.pieces + 1));
@@ -89,32 +107,47 @@ void Documents::UseUsualFormat(LineStore& text) const {
   text.format.lines_per_page = params_.parameters.UNLS;
 }
 
-bool Documents::Save(TextWindow& window, const FileName& name) {
-  if (name.IsEmpty() || IsSameFile(files_, name.path, window.incomplete_source)) return false;
+SaveOutcome Documents::Save(TextWindow& window, const FileName& name) {
+  if (name.IsEmpty() || IsSameFile(files_, name.path, window.incomplete_source)) return {};
+  if (const std::optional<int> holder = HolderOf(name.path);
+      holder && *holder != NumberOf(window) && !IsSameFile(files_, name.path, window.name.path)) {
+    return {.held_by = holder};
+  }
   std::string backup = BackupName(name.path);
   if (IsSameFile(files_, backup, name.path) || IsWindowFile(backup)) backup.clear();
-  if (Failed(SaveTextFile(files_, window.text, name.path, backup))) return false;
-  if (IsSameFile(files_, name.path, window.name.path)) window.text.NoteSaved();
-  return true;
+  if (const DosError error = SaveTextFile(files_, window.text, name.path, backup); Failed(error)) {
+    return {.error = error};
+  }
+  if (IsSameFile(files_, name.path, window.name.path)) {
+    window.text.NoteSaved();
+    std::erase_if(copies_kept_, [&](const std::string& copy) {
+      return IsSameFile(files_, copy, WorkCopyPath(window));
+    });
+  }
+  return {.saved = true};
 }
 
 void Documents::SaveIfChanged(TextWindow& window, bool without_asking) {
   if (!window.text.unsaved) return;
   if (without_asking) {
-    const bool saved = Save(window, window.name);
+    const SaveOutcome saved = Save(window, window.name);
     console_.speech.SendSpeech(saved ? "Есть"_cp : "Ошибка сохранения, проверьте имя файла"_cp);
     if (saved) return;
+    console_.speech.SayMessage(WhyNotSaved(saved));
   }
   std::string title = " хотите сохранить? "_cp;
+  // The question names its file at once: at the end two of them may come one after the other.
   while (AskYesNo(console_, {title, "В файл "_cp + window.name.typed + " вносились изменения "_cp,
-                             "Записать файл,  Ввод да, искейп нет"_cp})) {
-    if (Save(window, window.name)) {
+                             "Записать файл,  Ввод да, искейп нет"_cp, true})) {
+    const SaveOutcome saved = Save(window, window.name);
+    if (saved) {
       MessageBox(console_, " Записан файл "_cp + window.name.typed);
       return;
     }
     const Answer answer =
-        AskName({"ошибка записи, проверьте имя файла"_cp, " Невозможно записать файл. Введите"_cp,
-                 " новое имя файла   "_cp, 15},
+        AskName({"ошибка записи, проверьте имя файла"_cp,
+                 " Невозможно записать файл"_cp + WhyNotSaved(saved) + ". Введите"_cp,
+                 " новое имя файла   "_cp, 15, true},
                 window.name.typed);
     if (answer.Given()) window.name = NameFor(window, answer.text);
     title = " хотите сохранить?"_cp;
@@ -123,27 +156,119 @@ void Documents::SaveIfChanged(TextWindow& window, bool without_asking) {
 
 bool Documents::WriteWorkCopy(TextWindow& window) {
   const std::string copy = WorkCopyPath(window);
-  if (window.name.IsEmpty() || IsWindowFile(copy)) return false;
+  if (IsWindowFile(copy) || IsKept(copy)) return false;
   if (Failed(SaveTextFile(files_, window.text, copy))) return false;
+  if (!WrittenHere(copy)) copies_written_.push_back(copy);
+  window.copy_in_use = copy;
   window.text.uncopied = false;
   return true;
 }
 
-void Documents::DeleteWorkCopy(const FileName& name) {
-  const std::string copy = WorkCopyName(name.path);
-  if (name.IsEmpty() || IsSameFile(files_, copy, name.path) || IsWindowFile(copy)) return;
+bool Documents::KeepsEarlierCopy(const TextWindow& window) const {
+  return IsKept(WorkCopyPath(window));
+}
+
+void Documents::SayEarlierCopy(const TextWindow& window) {
+  const std::string copy = window.name.IsEmpty()
+                               ? "Есть рабочая копия текста без имени."_cp
+                               : "Рабочая копия новее файла "_cp + window.name.typed + '.';
+  MessageBox(console_, copy + "|Прочесть её: F10, Рабочая копия"_cp);
+}
+
+void Documents::NoteCopyLoaded(TextWindow& window) {
+  const std::string copy = WorkCopyPath(window);
+  std::erase_if(copies_kept_,
+                [&](const std::string& kept) { return IsSameFile(files_, kept, copy); });
+  window.copy_in_use = copy;
+}
+
+std::vector<std::string> Documents::WorkCopiesOf(const TextWindow& window) const {
+  std::vector<std::string> copies;
+  for (const std::string& copy : {WorkCopyPath(window), window.copy_in_use}) {
+    if (!copy.empty() && !IsSameFile(files_, copy, window.name.path)) copies.push_back(copy);
+  }
+  return copies;
+}
+
+void Documents::DeleteWorkCopies(TextWindow& window) {
+  for (const std::string& copy : WorkCopiesOf(window)) DeleteWorkCopy(copy);
+  window.copy_in_use.clear();
+}
+
+void Documents::DeleteWorkCopy(std::string_view copy) {
+  if (IsWindowFile(copy) || IsKept(copy)) return;
   if (files_.IsFile(copy)) (void)files_.Delete(copy);
 }
 
 void Documents::Rescue(TextWindow& window) {
   const std::string copy = WorkCopyPath(window);
-  if (window.text.unsaved && !IsWindowFile(copy)) (void)SaveTextFile(files_, window.text, copy);
+  if (window.text.unsaved && !IsWindowFile(copy) && !IsKept(copy)) {
+    (void)SaveTextFile(files_, window.text, copy);
+  }
 }
 
 std::string Documents::WorkCopyPath(const TextWindow& window) const {
   if (!window.name.IsEmpty()) return WorkCopyName(window.name.path);
   return std::string(platform::kProgramDir) +
          (&window == &windows_.first ? "NONAME1.RAB" : "NONAME2.RAB");
+}
+
+// A copy that this run wrote is its own; any other may hold what a crash would have cost.
+void Documents::NoticeEarlierCopy(const TextWindow& window) {
+  if (&window == &windows_.pocket) return;
+  const std::string copy = WorkCopyPath(window);
+  if (!IsKept(copy)) {
+    if (WrittenHere(copy) || IsWindowFile(copy) || !files_.IsFile(copy) ||
+        !IsNewer(copy, window.name.path)) {
+      return;
+    }
+    copies_kept_.push_back(copy);
+  }
+  SayEarlierCopy(window);
+}
+
+bool Documents::IsNewer(std::string_view path, std::string_view than) const {
+  const base::Result<platform::DirEntry> one = files_.Find(path);
+  const base::Result<platform::DirEntry> other =
+      than.empty() ? DosError::kFileNotFound : files_.Find(than);
+  if (!one) return false;
+  if (!other) return true;
+  const auto time = [](const platform::FileStamp& stamp) {
+    return std::pair(stamp.modified_seconds, stamp.modified_nanoseconds);
+  };
+  return time(one->stamp) > time(other->stamp);
+}
+
+bool Documents::WrittenHere(std::string_view copy) const {
+  return std::ranges::any_of(copies_written_, [&](const std::string& written) {
+    return IsSameFile(files_, written, copy);
+  });
+}
+
+bool Documents::IsKept(std::string_view copy) const {
+  return std::ranges::any_of(
+      copies_kept_, [&](const std::string& kept) { return IsSameFile(files_, kept, copy); });
+}
+
+std::optional<int> Documents::HolderOf(std::string_view path) const {
+  if (IsSameFile(files_, path, windows_.first.name.path)) return TextWindows::kFirst;
+  if (IsSameFile(files_, path, windows_.second.name.path)) return windows_.Window2Slot;
+  if (IsSameFile(files_, path, windows_.pocket_file.path)) return TextWindows::kPocket;
+  return std::nullopt;
+}
+
+int Documents::NumberOf(const TextWindow& window) const {
+  if (&window == &windows_.pocket) return TextWindows::kPocket;
+  return &window == &windows_.first ? TextWindows::kFirst : windows_.Window2Slot;
+}
+
+std::string Documents::WhyNotSaved(const SaveOutcome& outcome) {
+  if (outcome.held_by) return ", он открыт "_cp + WhereHeld(*outcome.held_by);
+  return WhyNotWritten(outcome.error);
+}
+
+std::string Documents::WhereHeld(int holder) {
+  return holder == TextWindows::kPocket ? "в кармане"_cp : "в окне "_cp + std::to_string(holder);
 }
 
 FileName Documents::NameFor(const TextWindow& window, std::string_view typed) const {

@@ -2,8 +2,10 @@
 // here, and here are the rules that keep a file from being overwritten by mistake.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/desk/text_window.h"
 #include "editor/files/param_file.h"
@@ -13,6 +15,19 @@
 #include "platform/api/files.h"
 
 namespace editor {
+
+// Why a text was not saved: the disk's error, another text that has the file, or neither when the
+// editor itself refused.
+struct SaveOutcome {
+  explicit operator bool() const { return saved; }
+
+  bool saved = false;
+  DosError error = DosError::kNone;
+  std::optional<int> held_by;  // As HolderOf gives it.
+};
+
+// ", нет места на диске" and the like, where the error tells why; empty where it does not.
+std::string WhyNotWritten(DosError error);
 
 class Documents {
  public:
@@ -30,16 +45,35 @@ class Documents {
   void UseUsualFormat(LineStore& text) const;
 
   // Keeps the old file as a backup. Saving under the window's own name makes its text unchanged.
-  [[nodiscard]] bool Save(TextWindow& window, const FileName& name);
+  // No text is written over another's file: that text would live on only in its window.
+  [[nodiscard]] SaveOutcome Save(TextWindow& window, const FileName& name);
+  // ", нет места на диске", ", он открыт в окне 1", or nothing.
+  static std::string WhyNotSaved(const SaveOutcome& outcome);
   // Goes on asking until the text is saved or the user says no.
   void SaveIfChanged(TextWindow& window, bool without_asking);
 
+  // A working copy that an earlier run left, newer than its file, is neither written over nor
+  // deleted until the user has loaded it or saved the file.
   [[nodiscard]] bool WriteWorkCopy(TextWindow& window);
-  void DeleteWorkCopy(const FileName& name);
+  bool KeepsEarlierCopy(const TextWindow& window) const;
+  void SayEarlierCopy(const TextWindow& window);
+  // The copy has been taken into the window.
+  void NoteCopyLoaded(TextWindow& window);
+  // Its own, and the one it was last written to or loaded from, but never its file.
+  std::vector<std::string> WorkCopiesOf(const TextWindow& window) const;
+  // For a text that has no changes that a file lacks.
+  void DeleteWorkCopies(TextWindow& window);
+  // Unless it is a text's own file, or kept.
+  void DeleteWorkCopy(std::string_view copy);
   // For when the machine closes and nobody can be asked: even a text without a name gets a copy.
   void Rescue(TextWindow& window);
-  // Beside the file; for a text without a name, where Rescue puts it.
+  // Beside the file; for a text without a name, in the program's directory.
   std::string WorkCopyPath(const TextWindow& window) const;
+
+  // The window, 1 to 9, or 0 for the pocket, that holds the file; none for any other file.
+  std::optional<int> HolderOf(std::string_view path) const;
+  // "в окне 1" or "в кармане".
+  static std::string WhereHeld(int holder);
 
   // What is typed into a field that was opened with the window's own name.
   FileName NameFor(const TextWindow& window, std::string_view typed) const;
@@ -51,11 +85,20 @@ class Documents {
   bool IsWindowFile(std::string_view path) const;
   void ReportLoad(const LoadResult& result, const FileName& name);
   bool Split(TextWindow& window, bool cut_reported);
+  void NoticeEarlierCopy(const TextWindow& window);
+  bool IsNewer(std::string_view path, std::string_view than) const;
+  int NumberOf(const TextWindow& window) const;
+  bool WrittenHere(std::string_view copy) const;
+  bool IsKept(std::string_view copy) const;
 
   Console& console_;
   platform::Files& files_;
   TextWindows& windows_;
   ParamFile& params_;
+  // Full paths of the working copies that this run has written, and of those of earlier runs that
+  // it must keep.
+  std::vector<std::string> copies_written_;
+  std::vector<std::string> copies_kept_;
 };
 
 }  // namespace editor

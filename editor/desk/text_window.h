@@ -24,6 +24,8 @@ struct TextWindow : Pane {
   bool editor_mode = true;
   // The full path of a file of which the text holds only a part, and which it must never replace.
   std::string incomplete_source;
+  // The working copy last written or loaded, which a new name leaves behind.
+  std::string copy_in_use;
 };
 
 struct TextWindows {
@@ -36,7 +38,8 @@ struct TextWindows {
 
   TextWindow pocket;  // The clipboard.
   TextWindow first;
-  TextWindow second;  // It shows the file of one of the slots 2 to 9.
+  TextWindow second;     // It shows the file of one of the slots 2 to 9.
+  FileName pocket_file;  // The one that filled the pocket at the start.
   int CurrentWindow = kFirst;
   int Window2Slot = 2;
   // Then slot 1 keeps its file and position when the editor ends.

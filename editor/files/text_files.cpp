@@ -122,7 +122,7 @@ DosError AppendTextFile(platform::Files& files, const LineStore& text, std::stri
 }
 
 SplitResult SplitLargeFile(platform::Files& files, std::string_view path,
-                           const std::function<void(int piece)>& written) {
+                           const std::function<void(int piece, bool kept)>& done) {
   const platform::OpenFile file = OpenText(files, path);
   if (!file) return {SplitResult::kUnreadable};
   TextReader reader(**file);
@@ -134,15 +134,20 @@ SplitResult SplitLargeFile(platform::Files& files, std::string_view path,
     result.line_cut = read.line_cut;
 
     const std::string piece = PieceName(path, result.pieces + 1);
-    const std::string backup = BackupName(piece);
-    const bool would_destroy = !names.insert(piece).second || IsSameFile(files, piece, path) ||
-                               (files.Find(piece) && IsSameFile(files, piece, backup));
     const int length = PieceLength(text);
-    if (would_destroy ||
-        Failed(files.Save(piece, Bytes(text, length), files.Find(piece) ? backup : ""))) {
+    const std::string bytes = Bytes(text, length);
+    if (!names.insert(piece).second || IsSameFile(files, piece, path)) {
       return {SplitResult::kPieceFailed, result.pieces};
     }
-    written(++result.pieces);
+    bool kept = false;
+    if (files.Find(piece)) {
+      const base::Result<std::string> old = files.ReadAll(piece, bytes.size() + 1);
+      if (!old) return {SplitResult::kPieceFailed, result.pieces};
+      kept = *old != bytes;
+    } else if (Failed(files.Save(piece, bytes))) {
+      return {SplitResult::kPieceFailed, result.pieces};
+    }
+    done(++result.pieces, kept);
     if (length == text.Count()) return result;
     text.DeleteLines(1, length);
   }

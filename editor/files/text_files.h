@@ -47,8 +47,9 @@ struct SplitResult {
 };
 
 // Cuts a file into pieces that each fit a window with room to spare, between paragraphs if it can.
-// A file that has a piece's name is kept as that piece's backup.
+// A piece that is there already is never replaced: it may hold the user's edits. It is `kept` when
+// it differs from what the split would write.
 SplitResult SplitLargeFile(platform::Files& files, std::string_view path,
-                           const std::function<void(int piece)>& written);
+                           const std::function<void(int piece, bool kept)>& done);
 
 }  // namespace editor

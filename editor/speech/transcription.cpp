@@ -19,6 +19,7 @@ constexpr std::size_t kLeastRun = 4;
 constexpr std::size_t kLeastRunOfBlanks = 6;
 // The driver reads a number of up to this many digits.
 constexpr int kLongestNumber = 15;
+constexpr std::size_t kPauseCodeLength = 3;
 constexpr std::string_view kGroupLabels =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_cp;
 
@@ -138,7 +139,9 @@ class Transcriber {
     const char c = Upper(Here());
     if (!IsDigit(c)) digits_ = 0;
     if (c == '.') reading_zeros_ = false;
-    if (c == '-') {
+    if (IsPauseCode(at_)) {
+      PassPauseCode();
+    } else if (c == '-') {
       Hyphen();
     } else if (c == ':') {
       Colon();
@@ -153,6 +156,21 @@ class Transcriber {
     } else {
       output_ += Sign(c);
     }
+  }
+
+  bool IsPauseCode(std::size_t index) const {
+    return At(index) == kPauseCode && IsDigit(At(index + 1)) && IsDigit(At(index + 2));
+  }
+
+  // Its digits are for the driver's timing, and never part of a number around it.
+  void PassPauseCode() {
+    output_.append(source_, at_, kPauseCodeLength).append(1, ',');
+    at_ += kPauseCodeLength - 1;
+    reading_zeros_ = false;
+  }
+
+  bool FollowsDigit() const {
+    return IsDigit(Previous()) && !(at_ >= kPauseCodeLength && IsPauseCode(at_ - kPauseCodeLength));
   }
 
   void Hyphen() {
@@ -235,9 +253,8 @@ class Transcriber {
   // The driver would swallow leading zeros, so they are written as words.
   void Digit() {
     const bool decimals = flags_.SymbolPauseChars.Has('.');
-    const bool inside_number =
-        IsDigit(Previous()) || (decimals && (Previous() == '.' || Next() == '.'));
-    if (Here() == '0' && Next() == '.' && decimals && (reading_zeros_ || !IsDigit(Previous()))) {
+    const bool inside_number = FollowsDigit() || (decimals && (Previous() == '.' || Next() == '.'));
+    if (Here() == '0' && Next() == '.' && decimals && (reading_zeros_ || !FollowsDigit())) {
       output_ += "ноль 0"_cp;
     } else if (Here() != '0' || Previous() == kPauseCode || (inside_number && !reading_zeros_)) {
       output_ += Here();

@@ -1,4 +1,6 @@
 // No command, full disk or kill may cost the user a file or a text.
+#include <filesystem>
+
 #include "editor/files/file_name.h"
 #include "editor/tests/editor_test.h"
 #include "platform/testing/ordeals.h"
@@ -121,9 +123,10 @@ TEST(FileOrdeal, ASplitSparesItsSourceAndAnEditedPieceAndListsOnlyWholePieces) {
           [&](TestMachine& machine, const FileFault&) {
             auto& disk = machine.Disk();
             EXPECT_TRUE(disk.Read("BIG.TXT") == text);
-            EXPECT_EQ(disk.Read(disk.Exists("BIG02.BAK") ? "BIG02.BAK" : "BIG02.TXT"), "правка\n");
+            EXPECT_EQ(disk.Read("BIG02.TXT"), "правка\n");
+            EXPECT_FALSE(disk.Exists("BIG02.BAK"));
             if (disk.Exists("список_для_BIG.TXT")) {
-              EXPECT_TRUE(disk.Read("BIG01.TXT") + disk.Read("BIG02.TXT") == text);
+              EXPECT_TRUE(disk.Read("BIG01.TXT") == Times(1999, "а \n"));
             }
           },
   });
@@ -150,10 +153,81 @@ TEST_F(Files, ABackupOrWorkingCopyNeverTakesAWindowsFile) {
   }
 }
 
-TEST_F(Files, ANamelessTextHasNoWorkingCopyAndIsAskedAName) {
-  Edit("", {"type я", "wait 300000", "Alt+X Enter", "type N.TXT", "Enter Enter"});
+TEST_F(Files, ANamelessTextHasAWorkingCopyUntilItIsSavedUnderAName) {
+  Edit("", {"type я", "wait 300000", "Alt+X Esc"});
+  EXPECT_THAT(Tones(), Contains("80 100"));
+  EXPECT_THAT(disk.Read("C:\\TALK\\NONAME1.RAB"), StartsWith("я \n"));
+
+  Edit("", {"type ю", "wait 300000", "Alt+X"});
+  EXPECT_THAT(Heard(), Says("Есть рабочая копия текста без имени Прочесть её эф 10 Рабочая копия"));
   EXPECT_THAT(Tones(), Not(Contains("80 100")));
+  Edit("", {Menu(kLoadWorkCopy), "Alt+X Enter", "type N.TXT", "Enter Enter"});
+  EXPECT_THAT(disk.Read("N.TXT"), StartsWith("я \n"));
+  EXPECT_FALSE(disk.Exists("C:\\TALK\\NONAME1.RAB"));
   EXPECT_THAT(disk.List(), ElementsAre("N.TXT"));
+}
+
+TEST_F(Files, NothingIsWrittenOverAFileThatAWindowHolds) {
+  const std::string held = "файл эй ти экс ти открыт в окне 1";
+  const struct {
+    std::string switches;
+    Steps steps;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"/F0=P.TXT",
+       {Menu(kSavePocket), "Enter"},
+       {"Карман записывается в файл с именем эй ти экс ти",
+        "Невозможно записать файл эй ти экс ти он открыт в окне 1"}},
+      {"/F0=P.TXT",
+       {"Ctrl+B Ctrl+PgDn Ctrl+K Ctrl+F9", "type A.TXT", "Enter"},
+       {"Блок в файл не записан " + held}},
+      {"/SLF=A.TXT", {}, {"Ключ эс эл эф равно не принят " + held}},
+      {"/SLF=P.TXT /F0=P.TXT",
+       {},
+       {"Ключ эс эл эф равно не принят файл пи ти экс ти открыт в кармане"}},
+      {"/PA=A.TXT", {"Alt+Z"}, {"Ключ пи эй равно не принят " + held}},
+      {"/F2=P.TXT",
+       {"Alt+2", "type ю", Menu(kSaveAs), "Ctrl+Y", "type A.TXT", "Enter Alt+X Esc"},
+       {"Невозможно записать файл эй ти экс ти он открыт в окне 1"}},
+  };
+  for (const auto& [switches, steps, heard] : cases) {
+    disk.Write("P.TXT", "карман\n");
+    disk.Write("A.TXT", "документ\n");
+    Steps all = steps;
+    all.push_back("Alt+X");
+    Edit("/F1=A.TXT " + switches, all);
+    EXPECT_THAT(Heard(), SaysInOrder(heard)) << switches;
+    EXPECT_EQ(disk.Read("A.TXT"), "документ\n") << switches;
+    EXPECT_EQ(disk.Read("P.TXT"), "карман\n") << switches;
+    EXPECT_FALSE(disk.Exists("A.BAK")) << switches;
+  }
+}
+
+TEST_F(Files, TheCollectionGoesAtTheEndUnlessAWindowHoldsIt) {
+  EditText("раз\n", {Menu(kAddTextToCollection), "Alt+X"});
+  EXPECT_FALSE(disk.Exists("C:\\TALK\\COPILKA.TXT"));
+  Edit("/F1=C:\\TALK\\COPILKA.TXT", {"type я", "F9 F9 Alt+X"});
+  EXPECT_THAT(disk.Read("C:\\TALK\\COPILKA.TXT"), StartsWith("я \n"));
+}
+
+TEST_F(Files, TheSettingsAreNeverWrittenOverATextOfTheSameFile) {
+  disk.Write("A.TXT", "документ\n");
+  Edit("/F1=A.TXT /PA=A.TXT", {"type x", "Alt+Z"});
+  EXPECT_EQ(disk.Read("A.TXT"), "xдокумент \n");
+  EXPECT_THAT(disk.Read("C:\\TALK\\T.PAR"), HasSubstr("ULineLen"));
+
+  Edit("/F1=C:\\TALK\\T.PAR", {"type x", "Alt+Z"});
+  EXPECT_THAT(Heard(), SaysInOrder({"Невозможно записать файл", "он открыт в окне 1"}));
+  EXPECT_THAT(disk.Read("C:\\TALK\\T.PAR"), StartsWith("x"));
+}
+
+TEST_F(Files, EachExitQuestionNamesItsFile) {
+  disk.Write("A.TXT", "раз\n");
+  disk.Write("B.TXT", "два\n");
+  Edit("/F1=A.TXT /F2=B.TXT", {"type я", "Alt+2", "type ю", "Alt+X Esc Esc"});
+  EXPECT_THAT(Heard(),
+              SaysInOrder({"хотите сохранить В файл эй ти экс ти вносились изменения", "Нет",
+                           "хотите сохранить В файл би ти экс ти вносились изменения"}));
 }
 
 TEST_F(Files, ARelativeNameKeepsMeaningItsDirectory) {
@@ -179,15 +253,28 @@ TEST_F(Files, PiecesEndBetweenParagraphsAndHoldEveryLine) {
     text += line == 1650 ? " \n" : (line == 3400 ? "    " : "") + std::to_string(line) + " \n";
   }
   disk.Write("BIG.TXT", text);
-  disk.Write("BIG02.TXT", "правка\n");
   Edit("", {"Alt+F9", "type BIG.TXT", "Enter F9 F9"});
   EXPECT_TRUE(disk.Read("BIG01.TXT") + disk.Read("BIG02.TXT") + disk.Read("BIG03.TXT") == text);
   EXPECT_THAT(disk.Read("BIG02.TXT"), StartsWith(" \n1651 \n"));
   EXPECT_THAT(disk.Read("BIG03.TXT"), StartsWith("    3400 \n"));
-  EXPECT_EQ(disk.Read("BIG02.BAK"), "правка\n");
   EXPECT_TRUE(disk.Read("BIG.TXT") == text);
   EXPECT_EQ(disk.Read("список_для_BIG.TXT"),
             "Список_файлов: \nBIG01.TXT \nBIG02.TXT \nBIG03.TXT \n");
+}
+
+TEST_F(Files, SplittingAgainNeverReplacesAnEditedPieceNorItsBackup) {
+  disk.Write("REPORTAGE.TXT", Times(5000, "строка\n"));
+  const std::string split[] = {"Alt+F9 Ctrl+Y", "type REPORTAGE.TXT", "Enter"};
+  Steps steps = {"Alt+F9", "type REPORTAGE.TXT", "Enter Down Alt+F9 Enter", "type слово", "F9 F9"};
+  for (int time = 0; time < 2; ++time)
+    steps.insert(steps.end(), std::begin(split), std::end(split));
+  Edit("", steps);
+  const std::string kept = "Файл REPORT Ноль 1 ти экс ти изменен и не заменен";
+  EXPECT_THAT(Heard(), SaysInOrder({"Файл сохранен", kept, "2", "3", kept, "2", "3"}));
+  EXPECT_EQ(disk.Read("REPORT01.TXT"), "словострока \n" + Times(1998, "строка \n"));
+  EXPECT_EQ(disk.Read("REPORT01.BAK"), Times(1999, "строка \n"));
+  EXPECT_EQ(disk.Read("REPORT03.TXT"), Times(1002, "строка \n"));
+  EXPECT_FALSE(disk.Exists("REPORT03.BAK"));
 }
 
 TEST_F(Files, ASplitThatCannotWriteAPieceStopsAndSparesTheSource) {
@@ -256,6 +343,51 @@ TEST_F(Files, TheWorkingCopyGoesWhenAnotherFileIsOpenedButNotWhenTheSameIs) {
   EXPECT_TRUE(disk.Exists("A.RAB"));
   EditText("раз\n", {"Alt+F9 Ctrl+Y", "type B.TXT", "Enter"});
   EXPECT_FALSE(disk.Exists("A.RAB"));
+}
+
+TEST_F(Files, AnEarlierWorkingCopyIsAnnouncedAndKeptUntilItIsLoaded) {
+  disk.Write("A.TXT", "раз\n");
+  disk.Write("A.RAB", "копия\n");
+  const auto copy = disk.Root() / "A.RAB";
+  std::filesystem::last_write_time(
+      copy, std::filesystem::last_write_time(copy) + std::chrono::minutes(1));
+  for (const Steps& steps :
+       {Steps{"Alt+X"}, Steps{"type я", "wait 300000", Menu(kWriteWorkCopy), "Alt+X Esc"}}) {
+    Edit("/F1=A.TXT", steps);
+    EXPECT_THAT(Heard(), Says("Рабочая копия новее файла эй ти экс ти"));
+    EXPECT_EQ(disk.Read("A.RAB"), "копия\n");
+  }
+  Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+Z"});
+  EXPECT_EQ(disk.Read("A.TXT"), "копия \n");
+  EXPECT_FALSE(disk.Exists("A.RAB"));
+}
+
+TEST_F(Files, ASaveThatFailsAtTheEndSaysWhyAndKeepsTheWorkingCopy) {
+  const struct {
+    DosError error;
+    std::string why;
+  } cases[] = {{DosError::kWriteFault, "нет места на диске"},
+               {DosError::kAccessDenied, "нет права записи"},
+               {DosError::kPathNotFound, "нет такого каталога"}};
+  for (const auto& [error, why] : cases) {
+    disk.Write("A.TXT", "раз\n");
+    // The working copy is written; only the saves at the end fail.
+    const Steps steps = Script({"type я", "wait 300000", "type ю", "Alt+X Enter Esc Esc"});
+    const std::size_t leaving = std::ranges::find(steps, "key Alt+X") - steps.begin();
+    std::size_t step = 0;
+    disk.FailWhen([&](const FileOperation& operation) {
+      return step > leaving && operation.kind == FileOperation::kWrite ? error : DosError::kNone;
+    });
+    Run("tarlem /F1=A.TXT /SS1", [&]() -> std::optional<std::string> {
+      if (step == steps.size()) return std::nullopt;
+      return steps[step++];
+    });
+    disk.Heal();
+    EXPECT_THAT(Heard(), Says("Невозможно записать файл " + why)) << why;
+    EXPECT_EQ(disk.Read("A.TXT"), "раз\n") << why;
+    EXPECT_EQ(disk.Read("A.RAB"), "яраз \n") << why;
+    disk.Delete("A.RAB");
+  }
 }
 
 TEST_F(Files, WhenTheMachineClosesEveryChangedTextGetsAWorkingCopy) {

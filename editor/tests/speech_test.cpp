@@ -55,6 +55,11 @@ TEST(Transcription, FollowsTheReadingRules) {
       {"а:=1", usual, "А ,Присво+ить, 1,"},
       {"007 100 0.5 1.2.3", usual, "Ноль Ноль 7, 100, ноль 0.5, 1, 2.3,"},
       {"12345678901234567890", usual, "12, би;345, эй;678901234567890,"},
+      // The pause that joins two lines in reading.
+      {"счёта \x01"
+       "0112345678901234567890 \x01"
+       "010441",
+       usual, "СЧЁТА ~01,12, би;345, эй;678901234567890, ~01, Ноль 441,"},
       {"5$ 2%", usual, "5, ДОЛЛАРОВ, 2, ПРОЦЕНТА,"},
       {"з 1%", ukrainian, "зз 1,ВИДСОТОК,"},
       {"п'ять 5$", usual, "ПЬЯТЬ 5, ДОЛЛАРИВ,"},
@@ -109,6 +114,13 @@ TEST_F(Speaking, ReadingJoinsBrokenWordsAndUsesItsOwnRate) {
   EXPECT_THAT(Heard(), Contains(HasSubstr("ПЕРЕНОС")));
   EXPECT_THAT(Heard(), Says("конец"));
   EXPECT_THAT(Transcript(), Contains("tempo 40"));
+}
+
+TEST_F(Speaking, ReadingOnKeepsTheNumbersThatStartLinesWhole) {
+  disk.Write("A.TXT", "Номер счёта\n12345678901234567890\nТелефон\n0441234567\n");
+  Edit("/F1=A.TXT", {"Alt+F5"});
+  EXPECT_THAT(Heard(), Says("счёта 12 би 345 эй 678901234567890 Телефон Ноль 441234567"));
+  EXPECT_THAT(Heard(), Not(Says("си")));
 }
 
 TEST_F(Speaking, SpeechCanBeSwitchedOffAndStaysOffThroughMenus) {

@@ -198,6 +198,18 @@ TEST_F(Typing, SearchingAndMarkingLinesDoNotMakeAMoveLoseThem) {
     keys.push_back("Ctrl+PgDn Home Ctrl+V Ctrl+V");
     EXPECT_EQ(After("раз\nдва\nтри\nпять\nшесть\n", keys), "пять \nраз \nдва \nтри \nшесть \n");
   }
+  // A block that begins and ends inside its lines, with Ins on each of them in viewer mode.
+  const auto moved = [&](const Steps& meddling) {
+    Steps keys = {"Right Ctrl+B Down Down End Left Ctrl+K Ctrl+PgUp"};
+    keys.insert(keys.end(), meddling.begin(), meddling.end());
+    keys.push_back("Ctrl+PgDn Home Ctrl+V Ctrl+V");
+    return After("раз\nдва\nтри\nпять\n", keys);
+  };
+  const std::string untouched = moved({});
+  EXPECT_EQ(untouched, "ри \nаз \nдва \nтрпять \n");
+  for (const char* line : {"", "Down ", "Down Down "}) {
+    EXPECT_EQ(moved({std::string(line) + "F4 Ins F4"}), untouched) << line;
+  }
 }
 
 TEST_F(Typing, ABlockCommandThatDoesNothingSaysNoSuccess) {

@@ -325,7 +325,7 @@ DriveAnswer AskDrive(Console& console, platform::Files& files, Prompt prompt, st
   while (true) {
     const Answer answer = InputLine(console, prompt, value, history);
     if (!answer.Entered()) {
-      return prompt.complains ? DriveAnswer::kGivenUpAfterFailure : DriveAnswer::kRefused;
+      return prompt.read_at_once ? DriveAnswer::kGivenUpAfterFailure : DriveAnswer::kRefused;
     }
     if (!Failed(files.ChangeDirectory(answer.text))) return DriveAnswer::kChanged;
     value = answer.text;

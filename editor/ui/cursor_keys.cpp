@@ -285,10 +285,15 @@ void CursorKeys::MoveToMarkedLine(Direction direction) {
   SayLine();
 }
 
+// The first and the last line of a block keep their marks: those say where it begins and ends, and
+// without them it would lose a line, or all of it.
 void CursorKeys::ToggleLineMark() {
   const int line = text_.cursor.line;
-  const bool marks = !text_.MarkOf(line).IsSet();
-  text_.SetMark(line, marks ? WholeLine(text_, line) : Mark());
+  const Block& block = text_.block;
+  const bool bounds_block = block.Holds(line) && (line == block.start || line == block.end);
+  const bool was_marked = text_.MarkOf(line).IsSet();
+  const bool marks = !was_marked || bounds_block;
+  if (marks != was_marked) text_.SetMark(line, marks ? WholeLine(text_, line) : Mark());
   text_.unsaved = true;
   Redraw();
   console_.speech.SendSpeech(marks ? "Есть"_cp : "Нет"_cp);

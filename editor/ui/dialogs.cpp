@@ -95,7 +95,7 @@ class InputField {
   std::string Text() const { return std::string(base::Trim(edit_.text, kPadding)); }
 
   Key FirstKey() {
-    if (prompt_.complains) SayBothLines(console_, pane_.text);
+    if (prompt_.read_at_once) SayBothLines(console_, pane_.text);
     for (int reminders = 0; reminders < 2; ++reminders) {
       if (const auto key = console_.input.WaitFor(kReminderDelay)) return *key;
       Remind();
@@ -203,7 +203,7 @@ bool AskYesNo(Console& console, const Question& question) {
   Centre(pane.frame, std::max(Length(pane.text.LineText(1)), Length(pane.text.LineText(2))) + 1);
   const auto no_rules = console.speech.WithoutRules();
   const OpenPane open(console.display, pane);
-  if (question.complains) SayBothLines(console, pane.text);
+  if (question.read_at_once) SayBothLines(console, pane.text);
   while (true) {
     if (const auto answer = AnswerOf(console, pane, console.input.WaitForKey())) return *answer;
   }

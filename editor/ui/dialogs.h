@@ -17,7 +17,8 @@ struct Question {
   std::string title;
   std::string first_line;
   std::string second_line;
-  bool complains = false;  // It says what has gone wrong, so it is spoken at once.
+  // It says what has gone wrong, or names what it is about, so it is spoken at once.
+  bool read_at_once = false;
 };
 
 // Enter is yes; Esc and Backspace are no.
@@ -28,8 +29,9 @@ struct Prompt {
   std::string question;
   std::string label;  // What stands before the field, on the second line.
   int field_width = 27;
-  // It says what was wrong with the last answer, so it is spoken at once.
-  bool complains = false;
+  // It says what was wrong with the last answer, or offers a name to check, so it is spoken at
+  // once.
+  bool read_at_once = false;
 };
 
 struct Answer {
