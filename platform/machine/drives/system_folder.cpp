@@ -112,9 +112,13 @@ std::optional<fs::path> ManifestFile(const fs::path& system_folder) {
 
 }  // namespace
 
-FillReport FillSystemFolder(const fs::path& share_dir, const fs::path& system_folder) {
+FillReport FillSystemFolder(const fs::path& share_dir, const fs::path& system_folder,
+                            const ShippedManifest& unrecorded) {
   const std::optional<fs::path> old_file = ManifestFile(system_folder);
-  const ShippedManifest before = old_file ? ShippedManifest::Read(*old_file) : ShippedManifest{};
+  std::error_code error;
+  const ShippedManifest before = !old_file                      ? ShippedManifest{}
+                                 : fs::exists(*old_file, error) ? ShippedManifest::Read(*old_file)
+                                                                : unrecorded;
   FillReport report;
   Filler filler(before, report);
   filler.Fill(share_dir, system_folder, "", "");

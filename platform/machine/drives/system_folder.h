@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/machine/drives/unrecorded_release.h"
+
 namespace platform {
 
 struct FillReport {
@@ -18,8 +20,10 @@ struct FillReport {
 // Brings the system folder up to the build's share/ tree, comparing names case-blind: copies what
 // it lacks, and replaces each file that is still as the host put it there (C:\TALK\SHIPPED.LST
 // remembers that) but is no longer what ships. A file that the user changed is never touched, and
-// a file appears or is replaced whole or not at all.
+// a file appears or is replaced whole or not at all. A drive without that record was filled by a
+// talkdesk that kept none, and `unrecorded` says what that one put there.
 FillReport FillSystemFolder(const std::filesystem::path& share_dir,
-                            const std::filesystem::path& system_folder);
+                            const std::filesystem::path& system_folder,
+                            const ShippedManifest& unrecorded = LastUnrecordedRelease());
 
 }  // namespace platform

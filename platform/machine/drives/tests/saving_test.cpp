@@ -93,5 +93,19 @@ TEST_F(SavingTest, AnUpdateReplacesTheFilesThatTheUserLeftAsShipped) {
   EXPECT_EQ(WithoutManifest(ReadTree(c)).at("TALK/START.BAT"), "loop 2, mine");
 }
 
+TEST_F(SavingTest, ADriveFilledBeforeAnyRecordWasKeptIsUpdatedWhereItIsAsThatReleaseLeftIt) {
+  const fs::path share = folder.Subfolder("share");
+  WriteTree(share, {{"TALK/START.BAT", "loop 2"}, {"TALK/T.PAR", "settings 2"}});
+  WriteTree(c, {{"TALK/START.BAT", "loop 1"}, {"TALK/T.PAR", "my settings"}});
+  ShippedManifest unrecorded;
+  unrecorded.Set("TALK/START.BAT", HashOf("loop 1"));
+  unrecorded.Set("TALK/T.PAR", HashOf("settings 1"));
+
+  EXPECT_THAT(FillSystemFolder(share, c, unrecorded).kept,
+              ::testing::ElementsAre("C:\\TALK\\T.PAR"));
+  EXPECT_EQ(WithoutManifest(ReadTree(c)),
+            (LinuxTree{{"TALK/START.BAT", "loop 2"}, {"TALK/T.PAR", "my settings"}}));
+}
+
 }  // namespace
 }  // namespace platform::testing
