@@ -94,9 +94,14 @@ Key Editor::MainLoop() {
 }
 
 void Editor::WriteTimedCopy() {
-  const LineStore& text = Window().text;
-  if (&Window() == &windows_.pocket || !text.unsaved || !text.uncopied) return;
-  if (documents_.WriteWorkCopy(Window())) console_.tones.PlayTone({80, 100ms, 50});
+  TextWindow& window = Window();
+  if (&window == &windows_.pocket || !window.text.unsaved || !window.text.uncopied) return;
+  if (documents_.WriteWorkCopy(window)) return console_.tones.PlayTone({80, 100ms, 50});
+  // While an earlier run's copy is kept, this run's edits have none, and the user must know it.
+  if (documents_.KeepsEarlierCopy(window)) {
+    documents_.SayEarlierCopy(window, "Правки не копируются, пока файл не сохранен.|"_cp);
+    window.text.uncopied = false;
+  }
 }
 
 void Editor::Finish(bool keep_state) {

@@ -168,11 +168,11 @@ bool Documents::KeepsEarlierCopy(const TextWindow& window) const {
   return IsKept(WorkCopyPath(window));
 }
 
-void Documents::SayEarlierCopy(const TextWindow& window) {
+void Documents::SayEarlierCopy(const TextWindow& window, std::string_view before) {
   const std::string copy = window.name.IsEmpty()
                                ? "Есть рабочая копия текста без имени."_cp
                                : "Рабочая копия новее файла "_cp + window.name.typed + '.';
-  MessageBox(console_, copy + "|Прочесть её: F10, Рабочая копия"_cp);
+  MessageBox(console_, std::string(before) + copy + "|Прочесть её: F10, Рабочая копия"_cp);
 }
 
 void Documents::NoteCopyLoaded(TextWindow& window) {

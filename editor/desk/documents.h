@@ -56,7 +56,8 @@ class Documents {
   // deleted until the user has loaded it or saved the file.
   [[nodiscard]] bool WriteWorkCopy(TextWindow& window);
   bool KeepsEarlierCopy(const TextWindow& window) const;
-  void SayEarlierCopy(const TextWindow& window);
+  // `before` says why it is said again.
+  void SayEarlierCopy(const TextWindow& window, std::string_view before = {});
   // The copy has been taken into the window.
   void NoteCopyLoaded(TextWindow& window);
   // Its own, and the one it was last written to or loaded from, but never its file.

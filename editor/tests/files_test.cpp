@@ -357,6 +357,9 @@ TEST_F(Files, AnEarlierWorkingCopyIsAnnouncedAndKeptUntilItIsLoaded) {
     EXPECT_THAT(Heard(), Says("Рабочая копия новее файла эй ти экс ти"));
     EXPECT_EQ(disk.Read("A.RAB"), "копия\n");
   }
+  // The timed copy that it holds back is no silent loss.
+  EXPECT_THAT(Heard(), SaysInOrder({"Рабочая копия новее файла", "Правки не копируются",
+                                    "Рабочая копия новее файла"}));
   Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+Z"});
   EXPECT_EQ(disk.Read("A.TXT"), "копия \n");
   EXPECT_FALSE(disk.Exists("A.RAB"));
