@@ -56,8 +56,8 @@ bool PhraseReader::TakePhrase(std::string_view line, std::size_t& at, bool& lati
 }
 
 bool PhraseReader::CapitalStartsAt(std::string_view line, std::size_t at) const {
-  return speech_.EditorCapitalSignal && IsCapital(line[at]) &&
-         (at == 0 || !IsCapital(line[at - 1]));
+  return speech_.EditorCapitalSignal && base::IsCapitalLetter(line[at]) &&
+         (at == 0 || !base::IsCapitalLetter(line[at - 1]));
 }
 
 }  // namespace editor

@@ -60,7 +60,8 @@ std::string AnnounceRuns(std::string_view text, const NamKey& names, bool name_b
 bool IsAbbreviation(std::string_view word) {
   const auto vowels = static_cast<std::size_t>(std::ranges::count_if(word, IsVowel));
   if (vowels == 0 || word == "USA" || word == "ОБСЕ"_cp) return true;
-  if (!std::ranges::all_of(word, IsCapital) || word.find_first_of("ЙЪЫЬЯЁ"_cp) != word.npos) {
+  if (!std::ranges::all_of(word, base::IsCapitalLetter) ||
+      word.find_first_of("ЙЪЫЬЯЁ"_cp) != word.npos) {
     return false;
   }
   for (const std::string_view known : {"США"_cp, "ЧТО"_cp, "КТО"_cp, "ГДЕ"_cp}) {
@@ -107,11 +108,11 @@ class Transcriber {
 
   // A capital starts a new word after a small letter, and before one.
   std::size_t WordEnd() const {
-    const auto small = [&](std::size_t index) {
-      return IsLetter(At(index)) && !IsCapital(At(index));
-    };
+    const auto small = [&](std::size_t index) { return base::IsSmallLetter(At(index)); };
     std::size_t end = at_ + 1;
-    while (IsLetter(At(end)) && !(IsCapital(At(end)) && (small(end - 1) || small(end + 1)))) ++end;
+    while (IsLetter(At(end)) &&
+           !(base::IsCapitalLetter(At(end)) && (small(end - 1) || small(end + 1))))
+      ++end;
     return end;
   }
 
@@ -292,8 +293,6 @@ class Transcriber {
 std::string PauseCode(int tenths) {
   return kPauseCode + base::PadLeft(std::to_string(tenths), 2, '0');
 }
-
-bool IsCapital(char c) { return IsLetter(c) && Upper(c) == c; }
 
 bool IsCyrillicVowel(char c) { return Contains("АЕИОУЫЭЮЯЁЄІЇ"_cp, Upper(c)); }
 

@@ -37,8 +37,8 @@ LineCutter::LineCutter(std::string_view line, std::size_t index, const SpeechSet
 }
 
 bool LineCutter::AtSignalledCapital() const {
-  return settings_.CapitalSignal && IsCapital(line_[index_]) &&
-         (index_ == 0 || !IsCapital(line_[index_ - 1]));
+  return settings_.CapitalSignal && base::IsCapitalLetter(line_[index_]) &&
+         (index_ == 0 || !base::IsCapitalLetter(line_[index_ - 1]));
 }
 
 std::string_view LineCutter::TakePiece() {

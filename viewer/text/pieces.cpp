@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "base/code_page.h"
+#include "base/letters.h"
 #include "base/text.h"
 #include "viewer/text/strings.h"
 
@@ -17,7 +17,7 @@ CutText CutIntoPieces(std::string_view text, bool by_capitals) {
   CutText cut;
   const auto end_piece = [&] { cut.pieces.push_back(std::exchange(cut.rest, {})); };
   for (const char c : text) {
-    if (by_capitals && (IsCapital(c) || c == U'Ё'_cp)) {
+    if (by_capitals && base::IsCapitalLetter(c)) {
       if (cut.rest.capital) end_piece();
       cut.rest.capital = true;
     }
@@ -28,7 +28,9 @@ CutText CutIntoPieces(std::string_view text, bool by_capitals) {
 }
 
 Piece ClosingPiece(std::string_view rest, bool by_capitals) {
-  return {std::string(rest), by_capitals && !rest.empty() && IsCyrillicCapital(rest.front())};
+  const bool cyrillic_capital =
+      !rest.empty() && base::IsCyrillicLetter(rest.front()) && base::IsCapitalLetter(rest.front());
+  return {std::string(rest), by_capitals && cyrillic_capital};
 }
 
 bool IsOneCharacterRepeated(std::string_view text) {

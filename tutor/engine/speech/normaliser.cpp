@@ -27,8 +27,6 @@ constexpr bool FitsUkrainianApostrophe(char before, char after) {
   return Contains("БВДКЛМП"_cp, before) && Contains("ЮЯЄЇ"_cp, after);
 }
 
-constexpr bool IsSmallLetter(char c) { return IsLetter(c) && !IsCapitalLetter(c); }
-
 constexpr std::string_view kLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯЁҐЄІЇ"_cp;
 constexpr std::string_view kLetterNames[] = {
@@ -98,7 +96,8 @@ class Normaliser {
   // A capital after a small letter, or before one, begins the next word.
   void SkipWord() {
     for (++end_; IsLetter(Raw(end_)); ++end_) {
-      const bool by_small = IsSmallLetter(Raw(end_ - 1)) || IsSmallLetter(Raw(end_ + 1));
+      const bool by_small =
+          base::IsSmallLetter(Raw(end_ - 1)) || base::IsSmallLetter(Raw(end_ + 1));
       if (IsCapitalLetter(Raw(end_)) && by_small) return;
     }
   }
