@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/letters.h"
+#include "base/minus_sign.h"
 #include "base/text.h"
 
 namespace editor {
@@ -50,7 +51,10 @@ bool PhraseReader::TakePhrase(std::string_view line, std::size_t& at, bool& lati
     if (base::IsLetter(c)) latin = base::IsLatinLetter(c);
     if (at == line.size()) return false;
     const char next = line[at];
-    if (delimits(c) && !delimits(next) && !base::IsDigit(next) && next != '=') return true;
+    if (delimits(c) && !delimits(next) && !base::IsDigit(next) && next != '=' &&
+        !base::IsDashOrHyphen(line, at)) {
+      return true;
+    }
     if (CapitalStartsAt(line, at)) return true;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "base/code_page.h"
 #include "base/letters.h"
+#include "base/minus_sign.h"
 #include "base/text.h"
 
 namespace editor {
@@ -108,11 +109,13 @@ class Transcriber {
 
   // A capital starts a new word after a small letter, and before one.
   std::size_t WordEnd() const {
-    const auto small = [&](std::size_t index) { return base::IsSmallLetter(At(index)); };
+    const auto starts_word = [&](std::size_t index) {
+      const bool by_small =
+          base::IsSmallLetter(At(index - 1)) || base::IsSmallLetter(At(index + 1));
+      return base::IsCapitalLetter(At(index)) && by_small;
+    };
     std::size_t end = at_ + 1;
-    while (IsLetter(At(end)) &&
-           !(base::IsCapitalLetter(At(end)) && (small(end - 1) || small(end + 1))))
-      ++end;
+    while (IsLetter(At(end)) && !starts_word(end)) ++end;
     return end;
   }
 
@@ -170,12 +173,14 @@ class Transcriber {
     reading_zeros_ = false;
   }
 
-  bool FollowsDigit() const {
-    return IsDigit(Previous()) && !(at_ >= kPauseCodeLength && IsPauseCode(at_ - kPauseCodeLength));
+  bool FollowsPauseCode() const {
+    return at_ >= kPauseCodeLength && IsPauseCode(at_ - kPauseCodeLength);
   }
+  bool FollowsDigit() const { return IsDigit(Previous()) && !FollowsPauseCode(); }
 
   void Hyphen() {
-    const bool minus = IsDigit(Next());
+    // A pause code stands for the blank between two lines.
+    const bool minus = base::IsMinusSign(FollowsPauseCode() ? ' ' : Previous(), Next());
     if (!minus && Previous() == ' ') output_ += PauseCode(1);
     if (minus || !flags_.SymbolPauseChars.Has('-')) output_ += Name('-') + ' ';
     if (Next() == ' ') output_ += PauseCode(1);

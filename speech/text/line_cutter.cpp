@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/minus_sign.h"
 #include "base/text.h"
 #include "speech/text/letter_sets.h"
 
@@ -54,7 +55,8 @@ std::string_view LineCutter::TakePiece() {
 bool LineCutter::AtEndOfPiece() const {
   if (AtEnd() || AtSignalledCapital()) return true;
   const char next = line_[index_];
-  return delimiters_.Has(line_[index_ - 1]) && !delimiters_.Has(next) && next != '=';
+  return delimiters_.Has(line_[index_ - 1]) && !delimiters_.Has(next) && next != '=' &&
+         !base::IsDashOrHyphen(line_, index_);
 }
 
 }  // namespace speech

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/letters.h"
+#include "base/minus_sign.h"
 #include "base/text.h"
 #include "viewer/text/strings.h"
 
@@ -16,13 +17,14 @@ constexpr std::size_t kMaxJoinedLength = 160;
 CutText CutIntoPieces(std::string_view text, bool by_capitals) {
   CutText cut;
   const auto end_piece = [&] { cut.pieces.push_back(std::exchange(cut.rest, {})); };
-  for (const char c : text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
     if (by_capitals && base::IsCapitalLetter(c)) {
       if (cut.rest.capital) end_piece();
       cut.rest.capital = true;
     }
     cut.rest.text += c;
-    if (base::Contains(kPieceEnders, c)) end_piece();
+    if (base::Contains(kPieceEnders, c) && !base::IsDashOrHyphen(text, at + 1)) end_piece();
   }
   return cut;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/letters.h"
+#include "base/minus_sign.h"
 #include "base/text.h"
 #include "tutor/engine/text/characters.h"
 #include "tutor/engine/text/profile.h"
@@ -194,7 +195,7 @@ class Normaliser {
     if (IsApostrophe(symbol)) return PutApostrophe();
     const bool stress_mark = IsCyrillicVowel(Near(-1));
     switch (symbol) {
-      case '-': return Put(IsDigit(Near(1)) ? NameOf(symbol) : "");
+      case '-': return Put(base::IsMinusSign(Near(-1), Near(1)) ? NameOf(symbol) : "");
       case ':': return Near(1) == '=' ? PutForTwo(" ,Присво+ить, "_cp) : Put(symbol);
       case '$': return PutCounted({" ДОЛЛАР"_cp}, {", "}, {"А, "_cp}, {"ОВ, "_cp, "ИВ,"_cp});
       case '%':
