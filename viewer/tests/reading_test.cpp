@@ -240,7 +240,8 @@ TEST_F(ReadingTest, ANegativeNumberIsHeardWithItsMinus) {
 }
 
 TEST_F(ReadingTest, UkrainianCapitalsAreSignalledLikeTheOthers) {
-  disk.Write("NAMES.TXT", "мы ИВАН ІРИНА ЄВГЕН Ґава Їжак Ёлка ёж\nЇї Ґудзик Іван Євген ок.\n");
+  disk.Write("NAMES.TXT",
+             "мы ИВАН ІРИНА ЄВГЕН Ґава Їжак Ёлка ёж\nЇї Ґудзик Іван Євген ок.\nЇжак\n");
   View("NAMES.TXT",
        "Ctrl+Right, Ctrl+Right, Ctrl+Right, Ctrl+Right, Ctrl+Right, Ctrl+Right, "
        "Ctrl+Right");
@@ -249,6 +250,8 @@ TEST_F(ReadingTest, UkrainianCapitalsAreSignalledLikeTheOthers) {
   EXPECT_THAT(HeardLast(), ElementsAre(HasSubstr("йийи"), HasSubstr("гУДЗИК"), HasSubstr("иВАН"),
                                        HasSubstr("еВГЕН ОК.")));
   EXPECT_THAT(CommandTones(), testing::Contains("500 25").Times(4));
+  View("NAMES.TXT", "Down, Down, Ctrl+C, F5");
+  EXPECT_THAT(CommandTones(), testing::Contains("500 25").Times(1));
 }
 
 TEST_F(ReadingTest, AnAlarmTakesOnlyATimeOfDay) {
