@@ -24,9 +24,10 @@ constexpr bool IsMinusSign(char before, char next) {
 // The "-" at `index` is a dash or a hyphen. A text that is spoken piece by piece keeps it in the
 // piece before it: at the start of the next piece it would be taken for a minus.
 constexpr bool IsDashOrHyphen(std::string_view text, std::size_t index) {
+  if (index >= text.size() || text[index] != '-') return false;
   const char before = index > 0 ? text[index - 1] : ' ';
   const char next = index + 1 < text.size() ? text[index + 1] : ' ';
-  return index < text.size() && text[index] == '-' && !IsMinusSign(before, next);
+  return !IsMinusSign(before, next);
 }
 
 }  // namespace base

@@ -7,6 +7,7 @@
 #include "base/text.h"
 
 namespace viewer {
+
 std::string UpperStr(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) {
