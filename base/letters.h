@@ -29,6 +29,10 @@ constexpr char LowerLetter(char c) {
   return c;
 }
 
+// Ё and the Ukrainian capitals Ґ Є І Ї are capitals like the others.
+constexpr bool IsCapitalLetter(char c) { return IsLetter(c) && UpperLetter(c) == c; }
+constexpr bool IsSmallLetter(char c) { return IsLetter(c) && UpperLetter(c) != c; }
+
 // The map of the programs' case-blind comparisons. Besides the letters it turns Tab, LF and CR
 // into blanks and FEh into FDh.
 inline constexpr std::array<char, 256> UpperTable = [] {

@@ -66,7 +66,7 @@ void Engine::SayWordPiece(std::string_view piece) {
 
 void Engine::SayCharName(platform::Key key) {
   if (!settings_.SpeechOn) return;
-  if (IsCapital(platform::CharacterOf(key))) PlayTone(kCapitalTone);
+  if (base::IsCapitalLetter(platform::CharacterOf(key))) PlayTone(kCapitalTone);
   driver_.DriverSpeak(Names(settings_, profile_).Alone(key));
 }
 

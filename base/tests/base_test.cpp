@@ -37,6 +37,20 @@ TEST(Letters, BothLanguagesChangeCase) {
   EXPECT_EQ(ToUtf8(LowerText("ЁЖИК ПРЯ ЄІ─Z"_cp)), "ёжик пря єі─z");
 }
 
+TEST(Letters, EveryCapitalHasItsSmallLetter) {
+  const std::string capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯЁҐЄІЇ"_cp;
+  const std::string smalls = "abcdefghijklmnopqrstuvwxyzабвгдежзийклмнопрстуфхцчшщъыьэюяёґєії"_cp;
+  for (int code = 0; code < 256; ++code) {
+    const char c = static_cast<char>(code);
+    const std::size_t capital = capitals.find(c);
+    const std::size_t small = smalls.find(c);
+    EXPECT_EQ(IsCapitalLetter(c), capital != capitals.npos) << code;
+    EXPECT_EQ(IsSmallLetter(c), small != smalls.npos) << code;
+    EXPECT_EQ(LowerLetter(c), capital != capitals.npos ? smalls[capital] : c) << code;
+    EXPECT_EQ(UpperLetter(c), small != smalls.npos ? capitals[small] : c) << code;
+  }
+}
+
 TEST(TextLines, EndsOfLinesAndOfTheFile) {
   const std::pair<std::string, std::vector<std::string>> cases[] = {
       {"", {}},

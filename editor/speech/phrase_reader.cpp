@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/letters.h"
+#include "base/minus_sign.h"
 #include "base/text.h"
 
 namespace editor {
@@ -50,14 +51,17 @@ bool PhraseReader::TakePhrase(std::string_view line, std::size_t& at, bool& lati
     if (base::IsLetter(c)) latin = base::IsLatinLetter(c);
     if (at == line.size()) return false;
     const char next = line[at];
-    if (delimits(c) && !delimits(next) && !base::IsDigit(next) && next != '=') return true;
+    if (delimits(c) && !delimits(next) && !base::IsDigit(next) && next != '=' &&
+        !base::IsDashOrHyphen(line, at)) {
+      return true;
+    }
     if (CapitalStartsAt(line, at)) return true;
   }
 }
 
 bool PhraseReader::CapitalStartsAt(std::string_view line, std::size_t at) const {
-  return speech_.EditorCapitalSignal && IsCapital(line[at]) &&
-         (at == 0 || !IsCapital(line[at - 1]));
+  return speech_.EditorCapitalSignal && base::IsCapitalLetter(line[at]) &&
+         (at == 0 || !base::IsCapitalLetter(line[at - 1]));
 }
 
 }  // namespace editor

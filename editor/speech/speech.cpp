@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/letters.h"
 #include "base/text.h"
 
 namespace editor {
@@ -60,7 +61,7 @@ void Speech::SayMessage(std::string_view text) {
 }
 
 void Speech::SayCharName(char character) {
-  if (EditorSpeechOn && IsCapital(character)) SignalCapital(60);
+  if (EditorSpeechOn && base::IsCapitalLetter(character)) SignalCapital(60);
   SendSpeech(language.names.GetCharName(character));
 }
 

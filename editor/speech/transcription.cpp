@@ -6,6 +6,7 @@
 
 #include "base/code_page.h"
 #include "base/letters.h"
+#include "base/minus_sign.h"
 #include "base/text.h"
 
 namespace editor {
@@ -60,7 +61,8 @@ std::string AnnounceRuns(std::string_view text, const NamKey& names, bool name_b
 bool IsAbbreviation(std::string_view word) {
   const auto vowels = static_cast<std::size_t>(std::ranges::count_if(word, IsVowel));
   if (vowels == 0 || word == "USA" || word == "ОБСЕ"_cp) return true;
-  if (!std::ranges::all_of(word, IsCapital) || word.find_first_of("ЙЪЫЬЯЁ"_cp) != word.npos) {
+  if (!std::ranges::all_of(word, base::IsCapitalLetter) ||
+      word.find_first_of("ЙЪЫЬЯЁ"_cp) != word.npos) {
     return false;
   }
   for (const std::string_view known : {"США"_cp, "ЧТО"_cp, "КТО"_cp, "ГДЕ"_cp}) {
@@ -107,11 +109,13 @@ class Transcriber {
 
   // A capital starts a new word after a small letter, and before one.
   std::size_t WordEnd() const {
-    const auto small = [&](std::size_t index) {
-      return IsLetter(At(index)) && !IsCapital(At(index));
+    const auto starts_word = [&](std::size_t index) {
+      const bool by_small =
+          base::IsSmallLetter(At(index - 1)) || base::IsSmallLetter(At(index + 1));
+      return base::IsCapitalLetter(At(index)) && by_small;
     };
     std::size_t end = at_ + 1;
-    while (IsLetter(At(end)) && !(IsCapital(At(end)) && (small(end - 1) || small(end + 1)))) ++end;
+    while (IsLetter(At(end)) && !starts_word(end)) ++end;
     return end;
   }
 
@@ -169,12 +173,14 @@ class Transcriber {
     reading_zeros_ = false;
   }
 
-  bool FollowsDigit() const {
-    return IsDigit(Previous()) && !(at_ >= kPauseCodeLength && IsPauseCode(at_ - kPauseCodeLength));
+  bool FollowsPauseCode() const {
+    return at_ >= kPauseCodeLength && IsPauseCode(at_ - kPauseCodeLength);
   }
+  bool FollowsDigit() const { return IsDigit(Previous()) && !FollowsPauseCode(); }
 
   void Hyphen() {
-    const bool minus = IsDigit(Next());
+    // A pause code stands for the blank between two lines.
+    const bool minus = base::IsMinusSign(FollowsPauseCode() ? ' ' : Previous(), Next());
     if (!minus && Previous() == ' ') output_ += PauseCode(1);
     if (minus || !flags_.SymbolPauseChars.Has('-')) output_ += Name('-') + ' ';
     if (Next() == ' ') output_ += PauseCode(1);
@@ -292,8 +298,6 @@ class Transcriber {
 std::string PauseCode(int tenths) {
   return kPauseCode + base::PadLeft(std::to_string(tenths), 2, '0');
 }
-
-bool IsCapital(char c) { return IsLetter(c) && Upper(c) == c; }
 
 bool IsCyrillicVowel(char c) { return Contains("АЕИОУЫЭЮЯЁЄІЇ"_cp, Upper(c)); }
 

@@ -29,7 +29,6 @@ struct ReadingFlags {
   base::CharSet SymbolPauseChars = EditorPauseChars;
 };
 
-bool IsCapital(char c);
 bool IsCyrillicVowel(char c);
 
 std::string Transcribe(std::string_view text, const Language& language, ReadingFlags& flags);

@@ -267,6 +267,20 @@ TEST_F(Dialogs, WithoutADictionaryFileTheUserIsAskedWhereItIs) {
                                     "курсор не указывает", "не найдено", "Текст"}));
 }
 
+TEST_F(Dialogs, TheDictionaryTakesEveryLetterOfTheWordAtTheCursor) {
+  for (char letter = 'A'; letter <= 'Z'; ++letter) disk.Write(std::string("DICT\\") + letter, "");
+  disk.Write("DICT\\U", "лук - растение\nліс - лес\nїжак - колючка\nёж - зверёк\n");
+  disk.Write("A.TXT", "ліс їжак ёж\n");
+  for (const auto& [keys, translation] : {std::pair{"F6", "лес"},
+                                          {"Right Right Alt+F6", "лес"},
+                                          {"Ctrl+Right F6", "колючка"},
+                                          {"Ctrl+Right Ctrl+Right F6", "зверёк"}}) {
+    Edit("/F1=A.TXT /Vd=DICT", {keys, "Esc"});
+    EXPECT_THAT(Heard(), Says(translation)) << keys;
+    EXPECT_THAT(Heard(), Not(AnyOf(Says("растение"), Says("курсор не указывает")))) << keys;
+  }
+}
+
 TEST(WithoutAVoice, TheEditorWorksWithTonesAlone) {
   TestMachine machine({.speech = false});
   InstallEditor(machine);

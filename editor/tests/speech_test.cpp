@@ -1,6 +1,7 @@
 // What reaches the speech driver and the FM chip.
 #include "base/code_page.h"
 #include "base/letters.h"
+#include "base/tests/minus_sign_cases.h"
 #include "editor/fm/fm_driver.h"
 #include "editor/speech/transcription.h"
 #include "editor/tests/editor_test.h"
@@ -68,6 +69,18 @@ TEST(Transcription, FollowsTheReadingRules) {
   for (const auto& [text, flags, prepared] : cases) EXPECT_EQ(Prepared(text, flags), prepared);
 }
 
+TEST(Transcription, SaysMinusOnlyWhereANumberBegins) {
+  for (const auto& [text, minus_signs] : base::testing::kMinusSignCases) {
+    const std::string prepared = Prepared(text, {.ActivePauseChars = EditorPauseChars});
+    EXPECT_EQ(base::testing::Occurrences(prepared, "минус"), minus_signs) << text;
+  }
+  // A line joined to the one before it begins with a pause, as after a blank.
+  EXPECT_EQ(Prepared("1 \x01"
+                     "01-5",
+                     {}),
+            "1, ~01, минус 5,");
+}
+
 TEST_F(Speaking, TheShippedLanguagesLoadCleanlyAndNameEveryKey) {
   for (const std::string name : {"C:\\TALK\\Rus1", "C:\\TALK\\Ukr1"}) {
     Language language;
@@ -106,6 +119,10 @@ TEST_F(Speaking, ALineRichInSignsIsSpokenToItsEnd) {
 TEST_F(Speaking, ANegativeNumberIsHeardWithItsMinus) {
   EditText("Температура -5, завтра +3\nБаланс: -150 руб.\n", {"F5", "Down F5"});
   EXPECT_THAT(Heard(), SaysInOrder({"температура минус 5", "завтра плюс 3", "минус 150"}));
+  // F5 names every sign, the dash too; reading on says only the minus of a number.
+  EditText("Годы 1941г.-1945г., пункты 1)-2), итог -5.\n", {"Alt+F5"});
+  EXPECT_THAT(Heard(), SaysInOrder({"1941", "1945", "1", "2", "итог минус 5"}));
+  EXPECT_THAT(Heard(), Not(SaysInOrder({"минус", "минус"})));
 }
 
 TEST_F(Speaking, ReadingJoinsBrokenWordsAndUsesItsOwnRate) {

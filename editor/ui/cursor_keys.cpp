@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "base/letters.h"
 #include "editor/text/line_edit.h"
 #include "editor/text/markup.h"
 #include "editor/text/search.h"
@@ -321,7 +322,7 @@ void CursorKeys::TypePrefix(char character) {
   const std::string_view line = text_.CursorText();
   const std::optional<Word> word = console_.delimiters.WordAt(line, text_.cursor.column);
   pane_.SearchWord = word ? word->number : 1;
-  if (std::ranges::any_of(prefix, IsCapital)) {
+  if (std::ranges::any_of(prefix, base::IsCapitalLetter)) {
     pane_.SearchWord = 1;
     prefix.insert(0, line.substr(0, word ? word->first - 1 : 0));
     prefix = prefix.substr(0, kLongestSearchText);

@@ -14,8 +14,7 @@ namespace {
 std::string WordAtCursor(const LineStore& text, bool whole_word) {
   std::string breaks;
   for (int code = 0; code <= 0xFF; ++code) {
-    const char c = static_cast<char>(code);
-    if (!base::IsLatinLetter(c) && !(c >= 0x80 && c <= 0xF0) && !IsCapital(c)) breaks += c;
+    if (!base::IsLetter(static_cast<char>(code))) breaks += static_cast<char>(code);
   }
   const std::string_view line = text.CursorText();
   const std::optional<Word> word = words::FindWord(line, text.cursor.column, Seek::kUnder, breaks);

@@ -10,10 +10,10 @@ namespace {
 
 // The pitch tells the kind of character.
 int EchoHertz(char c) {
-  if (base::IsLatinLetter(c)) return IsCapital(c) ? 500 : 2000;
+  if (base::IsLatinLetter(c)) return base::IsCapitalLetter(c) ? 500 : 2000;
   if (c < 0x80) return 3000;
   if (c >= 0xFA) return 40;
-  return IsCapital(c) ? 1000 : 4000;
+  return base::IsCapitalLetter(c) ? 1000 : 4000;
 }
 
 int TargetOf(const LineEdit& edit, Key key, const EditorDelimiters& delimiters) {

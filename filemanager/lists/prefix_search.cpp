@@ -15,8 +15,6 @@ using words::Seek;
 constexpr std::size_t kTypedLength = 2;
 constexpr std::size_t kMaxSearchLength = 15;
 
-bool IsCapital(char c) { return base::IsLetter(c) && base::UpperLetter(c) == c; }
-
 std::string WithoutBreaks(std::string_view text, std::string_view breaks) {
   std::string rest = base::UpperText(text);
   std::erase_if(rest, [&](char c) { return base::Contains(breaks, c); });
@@ -58,7 +56,7 @@ void PrefixSearch::Aim(const LineBuffer& lines, std::string_view breaks) {
   const auto word = FindWord(lines.CursorText(), lines.CursorColumn, Seek::kUnder, breaks);
   word_number_ = 1;
   if (!word) return;
-  if (std::any_of(text_.begin(), text_.end(), IsCapital)) {
+  if (std::any_of(text_.begin(), text_.end(), base::IsCapitalLetter)) {
     text_ = (lines.CursorText().substr(0, word->first - 1) + text_).substr(0, kMaxSearchLength);
   } else {
     word_number_ = word->number;

@@ -1,10 +1,13 @@
 #include "speech/tests/engine_fixture.h"
 
+#include "base/tests/minus_sign_cases.h"
+
 namespace speech {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -73,6 +76,15 @@ TEST_F(EngineTest, TheEndOfALineWaitsForTheNext) {
   EXPECT_THAT(Read({std::string(79, 'a')}), IsEmpty());
   EXPECT_THAT(Read({std::string(80, 'a')}), ElementsAre(std::string(80, 'A')));
   EXPECT_THAT(Read({std::string(156, '.') + "домик" + end}), ElementsAre("", StartsWith("ДОМИ\\")));
+}
+
+TEST_F(EngineTest, ADashAfterThePieceEndStaysWithThePiece) {
+  const std::vector<std::string> heard =
+      Read({"годы 1941г.-1945г. и 1)-2), итог: -5, а x=-1" + std::string(kEndOfText)});
+  std::string all;
+  for (const std::string& piece : heard) all += piece + '|';
+  EXPECT_EQ(base::testing::Occurrences(all, "Ми+нус"), 2) << all;
+  EXPECT_THAT(all, HasSubstr("1941,-Гэ . 1945,"));
 }
 
 TEST_F(EngineTest, ReadingStopsBehindThePieceThatAKeyCut) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/code_page.h"
+#include "base/tests/minus_sign_cases.h"
 #include "base/text.h"
 
 namespace speech {
@@ -143,6 +144,14 @@ TEST(TranscriptionTest, AMinusIsHeardButAHyphenIsNot) {
     EXPECT_THAT(Spoken("(-2)", settings), HasSubstr("Ми+нус 2,"));
   }
   ExpectSpoken({}, {{"кто-то 1-2 а-5", "КТОТО 1,2, -А 5,"}});
+}
+
+TEST(TranscriptionTest, AMinusIsHeardOnlyWhereANumberBegins) {
+  for (const SpeechSettings& settings : {SpeechSettings{}, kGerman, kUkrainian}) {
+    for (const auto& [text, minus_signs] : base::testing::kMinusSignCases) {
+      EXPECT_EQ(base::testing::Occurrences(Spoken(text, settings), "Ми+нус"), minus_signs) << text;
+    }
+  }
 }
 
 TEST(TranscriptionTest, RunsOfEqualCharactersAreCounted) {

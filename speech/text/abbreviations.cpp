@@ -18,7 +18,6 @@ constexpr std::string_view kOneLetterWords = "БВКС"_cp;
 constexpr std::string_view kWordMarkers = "ЙЪЫЬЯЁ"_cp;
 
 bool IsVowel(char c) { return kVowels.Has(base::UpperLetter(c)); }
-bool IsSmallLetter(char c) { return base::IsLetter(c) && !IsCapital(c); }
 
 bool IsListed(const auto& list, std::string_view word) {
   return std::ranges::find(list, word) != std::end(list);
@@ -38,11 +37,11 @@ bool IsLoneLetterRead(const Place& letter) {
 }  // namespace
 
 std::size_t EndOfWord(std::string_view text, std::size_t first) {
-  bool all_capitals = IsCapital(text[first]);
+  bool all_capitals = base::IsCapitalLetter(text[first]);
   Place at{text, first + 1};
   for (; base::IsLetter(at.Written()); ++at.index) {
-    const bool capital = IsCapital(at.Written());
-    if (capital && (!all_capitals || IsSmallLetter(at.Written(1)))) break;
+    const bool capital = base::IsCapitalLetter(at.Written());
+    if (capital && (!all_capitals || base::IsSmallLetter(at.Written(1)))) break;
     all_capitals = capital;
   }
   return at.index;
@@ -55,7 +54,7 @@ bool IsAbbreviation(const Place& word) {
 
   const std::size_t vowels = std::ranges::count_if(letters, IsVowel);
   if (vowels == 0 || IsListed(kAlwaysSpelled, letters)) return true;
-  if (!std::ranges::all_of(letters, IsCapital)) return false;
+  if (!std::ranges::all_of(letters, base::IsCapitalLetter)) return false;
   if (letters.find_first_of(kWordMarkers) != letters.npos) return false;
 
   const bool lone_outer_vowel =

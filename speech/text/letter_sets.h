@@ -13,7 +13,6 @@ inline constexpr base::CharSet kVowels = kLatinVowels | kCyrillicVowels;
 // The vowels that a Ukrainian apostrophe parts from the consonant before them.
 inline constexpr base::CharSet kIotatedVowels("ЮЯЄЇ"_cp);
 
-constexpr bool IsCapital(char c) { return base::IsLetter(c) && base::UpperLetter(c) == c; }
 // The hard and the soft sign count as consonants.
 constexpr bool IsConsonant(char c) {
   return base::IsLetter(c) && !kVowels.Has(base::UpperLetter(c));

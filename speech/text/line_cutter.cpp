@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/minus_sign.h"
 #include "base/text.h"
 #include "speech/text/letter_sets.h"
 
@@ -37,8 +38,8 @@ LineCutter::LineCutter(std::string_view line, std::size_t index, const SpeechSet
 }
 
 bool LineCutter::AtSignalledCapital() const {
-  return settings_.CapitalSignal && IsCapital(line_[index_]) &&
-         (index_ == 0 || !IsCapital(line_[index_ - 1]));
+  return settings_.CapitalSignal && base::IsCapitalLetter(line_[index_]) &&
+         (index_ == 0 || !base::IsCapitalLetter(line_[index_ - 1]));
 }
 
 std::string_view LineCutter::TakePiece() {
@@ -54,7 +55,8 @@ std::string_view LineCutter::TakePiece() {
 bool LineCutter::AtEndOfPiece() const {
   if (AtEnd() || AtSignalledCapital()) return true;
   const char next = line_[index_];
-  return delimiters_.Has(line_[index_ - 1]) && !delimiters_.Has(next) && next != '=';
+  return delimiters_.Has(line_[index_ - 1]) && !delimiters_.Has(next) && next != '=' &&
+         !base::IsDashOrHyphen(line_, index_);
 }
 
 }  // namespace speech

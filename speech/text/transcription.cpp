@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/minus_sign.h"
 #include "base/text.h"
 #include "speech/text/abbreviations.h"
 #include "speech/text/letter_sets.h"
@@ -29,12 +30,9 @@ constexpr std::size_t kRoomForRunName = 175;
 constexpr std::size_t kLongestNumber = 15;
 constexpr std::size_t kDigitsInGroup = 3;
 
-// A "-" that begins a word and stands before a digit is the sign of a negative number, which the
-// pause sets would swallow. One inside a word or between numbers is a hyphen or a dash.
+// The sign of a negative number is said even where the pause sets would swallow a "-".
 bool IsMinusSign(const Place& at) {
-  const char before = at.Written(-1);
-  return at.Written() == '-' && base::IsDigit(at.Written(1)) && !base::IsLetter(before) &&
-         !base::IsDigit(before);
+  return at.Written() == '-' && base::IsMinusSign(at.Written(-1), at.Written(1));
 }
 
 std::string_view RunSize(std::size_t length) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/letters.h"
+
 namespace viewer {
 namespace {
 
@@ -61,7 +63,7 @@ void CursorMoves::Word(DocWindow& window, Direction direction) {
                               : NeighbourWord(line, window.Column, direction);
   if (!word) return ui_.SignalEdge();
   window.Column = word->column;
-  if (IsCapital(word->text.front())) ui_.sounds.Play(Signal::kCapital);
+  if (base::IsCapitalLetter(word->text.front())) ui_.sounds.Play(Signal::kCapital);
   const auto symbols = ui_.voice.SpeakAllSymbols(settings_.Symbols);
   ui_.voice.SayDocText(word->text);
 }

@@ -32,9 +32,6 @@ constexpr CharacterName kCharacterNames[] = {
 
 bool IsFrameCharacter(char c) { return c >= U'░'_cp && c <= U'▀'_cp; }
 
-// Ё and the Ukrainian capitals as well.
-bool IsCapitalLetter(char c) { return base::IsLetter(c) && base::UpperLetter(c) == c; }
-
 // The signs after the letters are named by their codes.
 std::string BuiltInNameOf(char c) {
   if ((c > 0 && c < ' ') || IsFrameCharacter(c) || c > U'ї'_cp) {
@@ -97,7 +94,7 @@ void Voice::SayChar(char character) {
   if (!talk_on_ || !engine_.Driver().Found()) return;
   if (const auto name = UsersNameOf(character)) return Say(*name);
   if (character == ' ' && !settings_.ReadSpaceBar) return sounds_.Play(Signal::kBlank);
-  if (IsCapitalLetter(character)) sounds_.Play(Signal::kCapital);
+  if (base::IsCapitalLetter(character)) sounds_.Play(Signal::kCapital);
   Say(BuiltInNameOf(character));
 }
 

@@ -117,6 +117,21 @@ TEST_F(DialogsTest, SearchObeysItsOptions) {
   EXPECT_EQ(Place(), "1:1");
 }
 
+TEST_F(DialogsTest, SearchIgnoresTheCaseOfEveryLetter) {
+  disk.Write("UKR.TXT",
+             "начало\nЇЖАК бежит\nЄВА поёт\nЁЖ спит\nїжак спит\nєва молчит\nТут. Іван\n");
+  for (const auto& [keys, place] : {
+           std::pair{"F7, type їжак, Enter", "2:1"},
+           {"F7, type єва, Enter", "3:1"},
+           {"F7, type ёж, Enter", "4:1"},
+           {"F7, type іван, Enter", "7:1"},
+           {"F7, type ЇЖАК, Enter, Ctrl+L", "5:1"},
+       }) {
+    View("UKR.TXT", keys);
+    EXPECT_EQ(Place(), place) << keys;
+  }
+}
+
 TEST_F(DialogsTest, MenusLeadToEachOtherAndRememberThePlace) {
   const Answer cases[] = {
       {"Enter, Left", {"помощь", "Клавиши"}},

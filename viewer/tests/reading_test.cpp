@@ -230,10 +230,28 @@ TEST_F(ReadingTest, OneAlarmRingsInAMinuteAndItsKeyIsNoCommand) {
 }
 
 TEST_F(ReadingTest, ANegativeNumberIsHeardWithItsMinus) {
-  disk.Write("WEATHER.TXT", "Температура -5, завтра +3\nкто-то 1-2\n");
+  disk.Write("WEATHER.TXT", "Температура -5, завтра +3\nкто-то 1-2\n1941г.-1945г., 10%-15%\n");
   View("WEATHER.TXT", "F5, Down, F5");
   EXPECT_THAT(Heard(), Tells({"температура минус 5", "завтра плюс 3"}));
   EXPECT_THAT(HeardLast(), Not(Tells({"минус"})));
+  View("WEATHER.TXT", "Down, Down, F5");
+  EXPECT_THAT(HeardLast(), Tells({"1941", "1945", "10", "15"}));
+  EXPECT_THAT(HeardLast(), Not(Tells({"минус"})));
+}
+
+TEST_F(ReadingTest, UkrainianCapitalsAreSignalledLikeTheOthers) {
+  disk.Write("NAMES.TXT",
+             "мы ИВАН ІРИНА ЄВГЕН Ґава Їжак Ёлка ёж\nЇї Ґудзик Іван Євген ок.\nЇжак\n");
+  View("NAMES.TXT",
+       "Ctrl+Right, Ctrl+Right, Ctrl+Right, Ctrl+Right, Ctrl+Right, Ctrl+Right, "
+       "Ctrl+Right");
+  EXPECT_EQ(CommandTones(), std::vector<std::string>(6, "500 25"));
+  View("NAMES.TXT", "Down, Ctrl+C, F5");
+  EXPECT_THAT(HeardLast(), ElementsAre(HasSubstr("йийи"), HasSubstr("гУДЗИК"), HasSubstr("иВАН"),
+                                       HasSubstr("еВГЕН ОК.")));
+  EXPECT_THAT(CommandTones(), testing::Contains("500 25").Times(4));
+  View("NAMES.TXT", "Down, Down, Ctrl+C, F5");
+  EXPECT_THAT(CommandTones(), testing::Contains("500 25").Times(1));
 }
 
 TEST_F(ReadingTest, AnAlarmTakesOnlyATimeOfDay) {

@@ -134,6 +134,11 @@ TEST(Pieces, EndAtPunctuationAndBeforeASecondCapital) {
               ElementsAre(Piece{"a One ", true}, Piece{"Two three.", true}, Piece{" no;"}));
 }
 
+TEST(Pieces, KeepADashWithThePieceBeforeIt) {
+  EXPECT_THAT(CutIntoPieces("1941г.-1945г. 1)-2) x=-1"_cp, false).pieces,
+              ElementsAre(Piece{"1941г.-1945г."_cp}, Piece{" 1)-2)"}, Piece{" x="}));
+}
+
 TEST(Pieces, AreJoinedAcrossLines) {
   PieceJoiner joiner(false);
   EXPECT_THAT(joiner.AddLine("  one. hy-  "), ElementsAre(Piece{"one."}));

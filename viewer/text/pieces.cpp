@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "base/code_page.h"
+#include "base/letters.h"
+#include "base/minus_sign.h"
 #include "base/text.h"
 #include "viewer/text/strings.h"
 
@@ -16,19 +17,22 @@ constexpr std::size_t kMaxJoinedLength = 160;
 CutText CutIntoPieces(std::string_view text, bool by_capitals) {
   CutText cut;
   const auto end_piece = [&] { cut.pieces.push_back(std::exchange(cut.rest, {})); };
-  for (const char c : text) {
-    if (by_capitals && (IsCapital(c) || c == U'Ё'_cp)) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (by_capitals && base::IsCapitalLetter(c)) {
       if (cut.rest.capital) end_piece();
       cut.rest.capital = true;
     }
     cut.rest.text += c;
-    if (base::Contains(kPieceEnders, c)) end_piece();
+    if (base::Contains(kPieceEnders, c) && !base::IsDashOrHyphen(text, at + 1)) end_piece();
   }
   return cut;
 }
 
 Piece ClosingPiece(std::string_view rest, bool by_capitals) {
-  return {std::string(rest), by_capitals && !rest.empty() && IsCyrillicCapital(rest.front())};
+  const bool cyrillic_capital =
+      !rest.empty() && base::IsCyrillicLetter(rest.front()) && base::IsCapitalLetter(rest.front());
+  return {std::string(rest), by_capitals && cyrillic_capital};
 }
 
 bool IsOneCharacterRepeated(std::string_view text) {

@@ -21,7 +21,8 @@ struct CutText {
   Piece rest;  // What follows the last piece's end.
 };
 
-// With `by_capitals` no piece holds more than one capital letter.
+// With `by_capitals` no piece holds more than one capital letter. A dash or hyphen after a piece's
+// end stays in that piece.
 CutText CutIntoPieces(std::string_view text, bool by_capitals);
 // The rest when nothing more follows: only a Cyrillic capital at its very start is signalled.
 Piece ClosingPiece(std::string_view rest, bool by_capitals);

@@ -1,26 +1,12 @@
 #include "viewer/text/strings.h"
 
 #include <algorithm>
-#include <array>
 
-#include "base/code_page.h"
 #include "base/dos_path.h"
 #include "base/letters.h"
 #include "base/text.h"
 
 namespace viewer {
-namespace {
-
-constexpr std::array<char, 256> kLowerChar = [] {
-  std::array<char, 256> table{};
-  for (int code = 0; code < 256; ++code) {
-    const char c = static_cast<char>(code);
-    table[code] = c <= U'ё'_cp ? base::LowerLetter(c) : c;
-  }
-  return table;
-}();
-
-}  // namespace
 
 std::string UpperStr(std::string_view text) {
   std::string upper(text);
@@ -31,7 +17,7 @@ std::string UpperStr(std::string_view text) {
 }
 
 void MakeLower(std::string& text) {
-  for (char& c : text) c = kLowerChar[c];
+  for (char& c : text) c = base::LowerLetter(c);
 }
 
 std::string SqueezeSpaces(std::string_view text) {

@@ -15,13 +15,10 @@ using LineNumber = std::int64_t;
 inline constexpr std::size_t kMaxLineLength = 255;
 
 constexpr bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == text.npos; }
-constexpr bool IsCyrillicCapital(char c) { return c >= 0x80 && c <= 0x9F; }
-// What gets the capital-letter signal.
-constexpr bool IsCapital(char c) { return (c >= 'A' && c <= 'Z') || IsCyrillicCapital(c); }
 
 // Only the Latin letters change.
 std::string UpperStr(std::string_view text);
-// The Latin and the Russian letters change.
+// Every letter changes, the Ukrainian ones too.
 void MakeLower(std::string& text);
 
 // Without outer blanks, and with every inner run of blanks as one.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/letters.h"
+#include "base/minus_sign.h"
 #include "base/text.h"
 #include "tutor/engine/text/characters.h"
 #include "tutor/engine/text/profile.h"
@@ -26,8 +27,6 @@ constexpr bool IsPause(char c) { return c == '\0' || Contains("!\"(),./;?[\\]_{|
 constexpr bool FitsUkrainianApostrophe(char before, char after) {
   return Contains("БВДКЛМП"_cp, before) && Contains("ЮЯЄЇ"_cp, after);
 }
-
-constexpr bool IsSmallLetter(char c) { return IsLetter(c) && !IsCapitalLetter(c); }
 
 constexpr std::string_view kLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯЁҐЄІЇ"_cp;
@@ -98,7 +97,8 @@ class Normaliser {
   // A capital after a small letter, or before one, begins the next word.
   void SkipWord() {
     for (++end_; IsLetter(Raw(end_)); ++end_) {
-      const bool by_small = IsSmallLetter(Raw(end_ - 1)) || IsSmallLetter(Raw(end_ + 1));
+      const bool by_small =
+          base::IsSmallLetter(Raw(end_ - 1)) || base::IsSmallLetter(Raw(end_ + 1));
       if (IsCapitalLetter(Raw(end_)) && by_small) return;
     }
   }
@@ -195,7 +195,7 @@ class Normaliser {
     if (IsApostrophe(symbol)) return PutApostrophe();
     const bool stress_mark = IsCyrillicVowel(Near(-1));
     switch (symbol) {
-      case '-': return Put(IsDigit(Near(1)) ? NameOf(symbol) : "");
+      case '-': return Put(base::IsMinusSign(Near(-1), Near(1)) ? NameOf(symbol) : "");
       case ':': return Near(1) == '=' ? PutForTwo(" ,Присво+ить, "_cp) : Put(symbol);
       case '$': return PutCounted({" ДОЛЛАР"_cp}, {", "}, {"А, "_cp}, {"ОВ, "_cp, "ИВ,"_cp});
       case '%':

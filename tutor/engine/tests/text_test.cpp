@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/tests/minus_sign_cases.h"
 #include "base/text.h"
 #include "platform/api/layouts.h"
 #include "tutor/engine/pupils/announcements.h"
@@ -116,6 +117,13 @@ TEST(NormaliserTest, MakesTextSpeakable) {
     EXPECT_EQ(ToUtf8(base::Trim(Normalise(FromUtf8(text)))), spoken);
   }
   EXPECT_EQ(ToUtf8(RespellUkrainian("Ціна з з їжі, сьогодні"_cp)), "тсина с с йижьи, сёгодни");
+}
+
+TEST(NormaliserTest, SaysMinusOnlyWhereANumberBegins) {
+  for (const auto& [text, minus_signs] : base::testing::kMinusSignCases) {
+    const std::string spoken = ToUtf8(Normalise(FromUtf8(text)));
+    EXPECT_EQ(base::testing::Occurrences(spoken, "Ми+нус"), minus_signs) << text;
+  }
 }
 
 TEST(KeySpecTest, NamesRowsAndGroups) {

@@ -17,7 +17,7 @@ constexpr bool IsWordChar(char c) {
 
 // The four Ukrainian letters are not among them.
 constexpr bool IsCyrillicChar(char c) { return c >= U'А'_cp && c <= U'ё'_cp; }
-constexpr bool IsCapitalLetter(char c) { return base::IsLetter(c) && base::UpperLetter(c) == c; }
+using base::IsCapitalLetter;
 constexpr bool IsRussianOnlyLetter(char c) { return base::Contains("ЪЫЭЁъыэё"_cp, c); }
 constexpr bool IsEnglishOnlySymbol(char c) { return base::Contains("#&*<>@[\\]^{}~|`", c); }
 constexpr bool IsShiftedSymbol(char c) { return base::Contains("!#$%&()*+:<>?@^_{}~|\"", c); }
