@@ -173,9 +173,11 @@ void FileCommands::SavePocket() {
 }
 
 void FileCommands::WriteWorkCopy() {
-  if (documents_.WriteWorkCopy(Window())) return;
+  const SaveOutcome written = documents_.WriteWorkCopy(Window());
+  if (written) return;
   if (documents_.KeepsEarlierCopy(Window())) return documents_.SayEarlierCopy(Window());
-  MessageBox(console_, " Невозможно записать файл "_cp + WorkCopyName(Window().name.typed));
+  MessageBox(console_, " Невозможно записать файл "_cp + WorkCopyName(Window().name.typed) +
+                           Documents::WhyNotSaved(written));
 }
 
 void FileCommands::ShowName() {

@@ -44,6 +44,7 @@ struct SplitResult {
   Status status = kDone;
   int pieces = 0;  // Those that were written.
   bool line_cut = false;
+  DosError error = DosError::kNone;  // Why the next piece failed, where the disk says.
 };
 
 // Cuts a file into pieces that each fit a window with room to spare, between paragraphs if it can.

@@ -15,10 +15,10 @@ using ::testing::AnyOf;
 
 class Files : public EditorTest {
  protected:
-  void Fail(FileOperation::Kind kind, std::string name) {
+  void Fail(FileOperation::Kind kind, std::string name, DosError error = DosError::kAccessDenied) {
     disk.FailWhen([=](const FileOperation& operation) {
       const bool hit = operation.kind == kind && operation.path.ends_with(name);
-      return hit ? DosError::kAccessDenied : DosError::kNone;
+      return hit ? error : DosError::kNone;
     });
   }
 };
@@ -285,6 +285,63 @@ TEST_F(Files, ASplitThatCannotWriteAPieceStopsAndSparesTheSource) {
     Edit("", {"Alt+F9", "type " + name, "Enter F9 F9"});
     EXPECT_THAT(Heard(), SaysInOrder({"Невозможно создать файл", "Невозможно записать файл"}));
     EXPECT_TRUE(disk.Read(name) == text);
+  }
+}
+
+TEST_F(Files, EveryWriteThatFailsSaysWhy) {
+  disk.Write("REPORTAGE.TXT", Times(5000, "строка\n"));
+  const struct {
+    const char* file;
+    DosError error;
+    Steps keys;
+    const char* complaint;
+    const char* why;
+  } cases[] = {
+      {"COPILKA.TXT",
+       DosError::kWriteFault,
+       {"Ctrl+B", Menu(kAddBlockToCollection)},
+       "Блок в Копилку не записан",
+       "нет места на диске"},
+      {"COPILKA.TXT",
+       DosError::kAccessDenied,
+       {Menu(kAddTextToCollection)},
+       "Блок в Копилку не записан",
+       "нет права записи"},
+      {"A.RAB",
+       DosError::kWriteFault,
+       {"type я", Menu(kWriteWorkCopy)},
+       "Невозможно записать файл",
+       "нет места на диске"},
+      {"B.TXT",
+       DosError::kAccessDenied,
+       {"Ctrl+B Ctrl+F9", "type B.TXT", "Enter"},
+       "Блок в Файл не записан",
+       "нет права записи"},
+      {"REPORT03.TXT",
+       DosError::kWriteFault,
+       {"Alt+F9 Ctrl+Y", "type REPORTAGE.TXT", "Enter"},
+       "Невозможно создать файл",
+       "нет места на диске"},
+  };
+  for (const auto& row : cases) {
+    Fail(FileOperation::kWrite, row.file, row.error);
+    EditText("раз\n", row.keys);
+    disk.Heal();
+    EXPECT_THAT(Heard(), SaysInOrder({row.complaint, row.why})) << row.file;
+  }
+  EXPECT_FALSE(disk.Exists("REPORT03.TXT"));
+}
+
+// The refusals stay, and say why.
+TEST_F(Files, ASaveThatTheEditorRefusesSaysWhy) {
+  Edit("", {"type я", "F9 F9"});
+  EXPECT_THAT(Heard(), SaysInOrder({"Невозможно записать файл", "у текста нет имени"}));
+  for (const std::string& text : {Times(2500, "а\n"), Times(170, "б") + "\n"}) {
+    disk.Write("A.TXT", text);
+    Edit("/F1=A.TXT", {"type я", "F9 F9", "Alt+X Enter"});
+    EXPECT_THAT(Heard(), SaysInOrder({"Невозможно записать файл", "прочитан не полностью",
+                                      "ошибка записи", "прочитан не полностью"}));
+    EXPECT_TRUE(disk.Read("A.TXT") == text);
   }
 }
 
