@@ -153,9 +153,10 @@ void FileCommands::SaveAs() {
 
 void FileCommands::SaveUnder(const FileName& name) {
   const SaveOutcome saved = documents_.Save(Window(), name);
-  MessageBox(console_,
-             saved ? " Файл сохранен "_cp
-                   : " Невозможно записать файл "_cp + name.typed + Documents::WhyNotSaved(saved));
+  const std::string file = name.IsEmpty() ? ""_cp : ' ' + name.typed;
+  MessageBox(console_, saved
+                           ? " Файл сохранен "_cp
+                           : " Невозможно записать файл"_cp + file + Documents::WhyNotSaved(saved));
 }
 
 void FileCommands::SavePocket() {

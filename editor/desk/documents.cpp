@@ -74,8 +74,9 @@ bool Documents::Split(TextWindow& window, bool cut_reported) {
   });
   if (result.status == SplitResult::kUnreadable) ReportLoad({LoadStatus::kUnreadable}, name);
   if (result.status == SplitResult::kPieceFailed) {
-    MessageBox(console_, "Невозможно создать файл "_cp + PieceName(name.typed, result.pieces + 1) +
-                             WhyNotWritten(result.error));
+    MessageBox(console_,
+               "Невозможно создать файл "_cp + PieceName(name.typed, result.pieces + 1) +
+                   (result.name_taken ? ", имя уже занято"_cp : WhyNotWritten(result.error)));
   }
   if (result.status != SplitResult::kDone) return false;
   if (result.line_cut && !cut_reported) ReportShortage(Room::kNoCharacters);

@@ -137,7 +137,7 @@ SplitResult SplitLargeFile(platform::Files& files, std::string_view path,
     const int length = PieceLength(text);
     const std::string bytes = Bytes(text, length);
     if (!names.insert(piece).second || IsSameFile(files, piece, path)) {
-      return {SplitResult::kPieceFailed, result.pieces};
+      return {.status = SplitResult::kPieceFailed, .pieces = result.pieces, .name_taken = true};
     }
     bool kept = false;
     if (files.Find(piece)) {

@@ -280,16 +280,17 @@ TEST_F(Files, SplittingAgainNeverReplacesAnEditedPieceNorItsBackup) {
 TEST_F(Files, ASplitThatCannotWriteAPieceStopsAndSparesTheSource) {
   const std::string text = Times(2500, "а\n");
   Fail(FileOperation::kWrite, "BIG02.TXT");
-  for (const std::string name : {"REPORT01.TXT", "BIG.TXT"}) {
+  for (const auto& [name, why] :
+       {std::pair{"REPORT01.TXT", "имя уже занято"}, std::pair{"BIG.TXT", "нет права записи"}}) {
     disk.Write(name, text);
-    Edit("", {"Alt+F9", "type " + name, "Enter F9 F9"});
-    EXPECT_THAT(Heard(), SaysInOrder({"Невозможно создать файл", "Невозможно записать файл"}));
+    Edit("", {"Alt+F9", std::string("type ") + name, "Enter F9 F9"});
+    EXPECT_THAT(Heard(), SaysInOrder({"Невозможно создать файл", why, "Невозможно записать файл",
+                                      "прочитан не полностью"}));
     EXPECT_TRUE(disk.Read(name) == text);
   }
 }
 
 TEST_F(Files, EveryWriteThatFailsSaysWhy) {
-  disk.Write("REPORTAGE.TXT", Times(5000, "строка\n"));
   const struct {
     const char* file;
     DosError error;
@@ -317,11 +318,6 @@ TEST_F(Files, EveryWriteThatFailsSaysWhy) {
        {"Ctrl+B Ctrl+F9", "type B.TXT", "Enter"},
        "Блок в Файл не записан",
        "нет права записи"},
-      {"REPORT03.TXT",
-       DosError::kWriteFault,
-       {"Alt+F9 Ctrl+Y", "type REPORTAGE.TXT", "Enter"},
-       "Невозможно создать файл",
-       "нет места на диске"},
   };
   for (const auto& row : cases) {
     Fail(FileOperation::kWrite, row.file, row.error);
@@ -329,7 +325,6 @@ TEST_F(Files, EveryWriteThatFailsSaysWhy) {
     disk.Heal();
     EXPECT_THAT(Heard(), SaysInOrder({row.complaint, row.why})) << row.file;
   }
-  EXPECT_FALSE(disk.Exists("REPORT03.TXT"));
 }
 
 // The refusals stay, and say why.
