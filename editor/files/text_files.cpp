@@ -142,8 +142,9 @@ SplitResult SplitLargeFile(platform::Files& files, std::string_view path,
     bool kept = false;
     if (files.Find(piece)) {
       const base::Result<std::string> old = files.ReadAll(piece, bytes.size() + 1);
-      if (!old)
+      if (!old) {
         return {.status = SplitResult::kPieceFailed, .pieces = result.pieces, .error = old.Error()};
+      }
       kept = *old != bytes;
     } else if (const DosError error = files.Save(piece, bytes); Failed(error)) {
       return {.status = SplitResult::kPieceFailed, .pieces = result.pieces, .error = error};
