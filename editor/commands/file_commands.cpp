@@ -177,8 +177,9 @@ void FileCommands::WriteWorkCopy() {
   const SaveOutcome written = documents_.WriteWorkCopy(Window());
   if (written) return;
   if (documents_.KeepsEarlierCopy(Window())) return documents_.SayEarlierCopy(Window());
-  MessageBox(console_, " Невозможно записать файл "_cp + WorkCopyName(Window().name.typed) +
-                           Documents::WhyNotSaved(written));
+  const std::string copy = Window().name.IsEmpty() ? documents_.WorkCopyPath(Window())
+                                                   : WorkCopyName(Window().name.typed);
+  MessageBox(console_, " Невозможно записать файл "_cp + copy + Documents::WhyNotSaved(written));
 }
 
 void FileCommands::ShowName() {

@@ -325,6 +325,10 @@ TEST_F(Files, EveryWriteThatFailsSaysWhy) {
     disk.Heal();
     EXPECT_THAT(Heard(), SaysInOrder({row.complaint, row.why})) << row.file;
   }
+  // The copy of a text without a name is named as it is on the disk.
+  Fail(FileOperation::kWrite, "NONAME1.RAB", DosError::kWriteFault);
+  Edit("", {"type я", Menu(kWriteWorkCopy)});
+  EXPECT_THAT(Heard(), SaysInOrder({"Невозможно записать файл", "NONAME1", "нет места на диске"}));
 }
 
 // The refusals stay, and say why.
