@@ -109,8 +109,8 @@ void BlockCommands::AddBlockToCollection() {
 void BlockCommands::AddTextToCollection() { AddToCollection(Text()); }
 
 void BlockCommands::AddToCollection(const LineStore& lines) {
-  if (Failed(AppendTextFile(files_, lines, kCollectionFile))) {
-    MessageBox(console_, "Блок в Копилку не записан "_cp);
+  if (const DosError error = AppendTextFile(files_, lines, kCollectionFile); Failed(error)) {
+    MessageBox(console_, "Блок в Копилку не записан"_cp + WhyNotWritten(error) + ' ');
   }
 }
 
@@ -127,27 +127,28 @@ void BlockCommands::WriteToFile() {
   if (const std::optional<int> holder = documents_.HolderOf(name->path)) {
     MessageBox(console_, "Блок в  Файл  не записан, файл "_cp + name->typed + " открыт "_cp +
                              Documents::WhereHeld(*holder));
-  } else if (WriteBlock(*block, *name)) {
+  } else if (const SaveOutcome written = WriteBlock(*block, *name)) {
     console_.speech.SendSpeech("Готово"_cp);
   } else {
-    MessageBox(console_, "Блок в  Файл  не записан"_cp);
+    MessageBox(console_, "Блок в  Файл  не записан"_cp + Documents::WhyNotSaved(written));
   }
 }
 
-bool BlockCommands::WriteBlock(const LineStore& block, const FileName& name) {
+// Nothing is said of a file that the user chose to keep as it was.
+SaveOutcome BlockCommands::WriteBlock(const LineStore& block, const FileName& name) {
   const bool exists = files_.IsFile(name.path);
   const std::string file = "Файл "_cp + name.typed;
   if (exists && AskYesNo(console_, {" добавить? "_cp, file + ". Добавить блок"_cp,
                                     "к нему в конец? Ввод да, ескейп нет"_cp})) {
-    return !Failed(AppendTextFile(files_, block, name.path));
+    return SaveOutcome::Of(AppendTextFile(files_, block, name.path));
   }
   if (exists && !AskYesNo(console_, {" обновить? "_cp, file + " уже имеется. Заменить "_cp,
                                      "его на новый с тем же именем"_cp})) {
-    return false;
+    return {};
   }
-  if (Failed(SaveTextFile(files_, block, name.path))) return false;
-  if (!exists) MessageBox(console_, "Создан файл "_cp + name.typed);
-  return true;
+  const SaveOutcome written = SaveOutcome::Of(SaveTextFile(files_, block, name.path));
+  if (written && !exists) MessageBox(console_, "Создан файл "_cp + name.typed);
+  return written;
 }
 
 void BlockCommands::InsertFromFile() {

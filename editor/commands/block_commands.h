@@ -54,7 +54,7 @@ class BlockCommands {
   void GoTo(Place place);
   void AddToCollection(const LineStore& lines);
   std::optional<FileName> AskFile(const Prompt& prompt);
-  bool WriteBlock(const LineStore& block, const FileName& name);
+  SaveOutcome WriteBlock(const LineStore& block, const FileName& name);
   void InsertFile(std::string_view path);
 
   Console& console_;

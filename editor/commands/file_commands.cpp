@@ -153,9 +153,10 @@ void FileCommands::SaveAs() {
 
 void FileCommands::SaveUnder(const FileName& name) {
   const SaveOutcome saved = documents_.Save(Window(), name);
-  MessageBox(console_,
-             saved ? " Файл сохранен "_cp
-                   : " Невозможно записать файл "_cp + name.typed + Documents::WhyNotSaved(saved));
+  const std::string file = name.IsEmpty() ? ""_cp : ' ' + name.typed;
+  MessageBox(console_, saved
+                           ? " Файл сохранен "_cp
+                           : " Невозможно записать файл"_cp + file + Documents::WhyNotSaved(saved));
 }
 
 void FileCommands::SavePocket() {
@@ -173,9 +174,12 @@ void FileCommands::SavePocket() {
 }
 
 void FileCommands::WriteWorkCopy() {
-  if (documents_.WriteWorkCopy(Window())) return;
+  const SaveOutcome written = documents_.WriteWorkCopy(Window());
+  if (written) return;
   if (documents_.KeepsEarlierCopy(Window())) return documents_.SayEarlierCopy(Window());
-  MessageBox(console_, " Невозможно записать файл "_cp + WorkCopyName(Window().name.typed));
+  const std::string copy = Window().name.IsEmpty() ? documents_.WorkCopyPath(Window())
+                                                   : WorkCopyName(Window().name.typed);
+  MessageBox(console_, " Невозможно записать файл "_cp + copy + Documents::WhyNotSaved(written));
 }
 
 void FileCommands::ShowName() {

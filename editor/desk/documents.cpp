@@ -74,7 +74,9 @@ bool Documents::Split(TextWindow& window, bool cut_reported) {
   });
   if (result.status == SplitResult::kUnreadable) ReportLoad({LoadStatus::kUnreadable}, name);
   if (result.status == SplitResult::kPieceFailed) {
-    MessageBox(console_, "Невозможно создать файл "_cp + PieceName(name.typed, result.pieces + 1));
+    MessageBox(console_,
+               "Невозможно создать файл "_cp + PieceName(name.typed, result.pieces + 1) +
+                   (result.name_taken ? ", имя уже занято"_cp : WhyNotWritten(result.error)));
   }
   if (result.status != SplitResult::kDone) return false;
   if (result.line_cut && !cut_reported) ReportShortage(Room::kNoCharacters);
@@ -108,7 +110,10 @@ void Documents::UseUsualFormat(LineStore& text) const {
 }
 
 SaveOutcome Documents::Save(TextWindow& window, const FileName& name) {
-  if (name.IsEmpty() || IsSameFile(files_, name.path, window.incomplete_source)) return {};
+  if (name.IsEmpty()) return {.refusal = SaveOutcome::Refusal::kNoName};
+  if (IsSameFile(files_, name.path, window.incomplete_source)) {
+    return {.refusal = SaveOutcome::Refusal::kLoadedInPart};
+  }
   if (const std::optional<int> holder = HolderOf(name.path);
       holder && *holder != NumberOf(window) && !IsSameFile(files_, name.path, window.name.path)) {
     return {.held_by = holder};
@@ -154,14 +159,17 @@ void Documents::SaveIfChanged(TextWindow& window, bool without_asking) {
   }
 }
 
-bool Documents::WriteWorkCopy(TextWindow& window) {
+SaveOutcome Documents::WriteWorkCopy(TextWindow& window) {
   const std::string copy = WorkCopyPath(window);
-  if (IsWindowFile(copy) || IsKept(copy)) return false;
-  if (Failed(SaveTextFile(files_, window.text, copy))) return false;
+  if (IsWindowFile(copy)) return {.held_by = HolderOf(copy)};
+  if (IsKept(copy)) return {};
+  if (const DosError error = SaveTextFile(files_, window.text, copy); Failed(error)) {
+    return {.error = error};
+  }
   if (!WrittenHere(copy)) copies_written_.push_back(copy);
   window.copy_in_use = copy;
   window.text.uncopied = false;
-  return true;
+  return {.saved = true};
 }
 
 bool Documents::KeepsEarlierCopy(const TextWindow& window) const {
@@ -264,7 +272,13 @@ int Documents::NumberOf(const TextWindow& window) const {
 
 std::string Documents::WhyNotSaved(const SaveOutcome& outcome) {
   if (outcome.held_by) return ", он открыт "_cp + WhereHeld(*outcome.held_by);
-  return WhyNotWritten(outcome.error);
+  switch (outcome.refusal) {
+    case SaveOutcome::Refusal::kNone: return WhyNotWritten(outcome.error);
+    case SaveOutcome::Refusal::kNoName: return ", у текста нет имени"_cp;
+    case SaveOutcome::Refusal::kLoadedInPart:
+      return ", файл прочитан не полностью и не заменяется"_cp;
+  }
+  return {};
 }
 
 std::string Documents::WhereHeld(int holder) {

@@ -16,14 +16,21 @@
 
 namespace editor {
 
-// Why a text was not saved: the disk's error, another text that has the file, or neither when the
-// editor itself refused.
+// Why a text was not saved: the disk's error, another text that has the file, or a rule of the
+// editor's own.
 struct SaveOutcome {
+  // A text read only in part would cut its own file short.
+  enum class Refusal { kNone, kNoName, kLoadedInPart };
+
+  // That of a plain write.
+  static SaveOutcome Of(DosError error) { return {.saved = !base::Failed(error), .error = error}; }
+
   explicit operator bool() const { return saved; }
 
   bool saved = false;
   DosError error = DosError::kNone;
   std::optional<int> held_by;  // As HolderOf gives it.
+  Refusal refusal = Refusal::kNone;
 };
 
 // ", нет места на диске" and the like, where the error tells why; empty where it does not.
@@ -47,14 +54,14 @@ class Documents {
   // Keeps the old file as a backup. Saving under the window's own name makes its text unchanged.
   // No text is written over another's file: that text would live on only in its window.
   [[nodiscard]] SaveOutcome Save(TextWindow& window, const FileName& name);
-  // ", нет места на диске", ", он открыт в окне 1", or nothing.
+  // ", нет места на диске", ", он открыт в окне 1", ", у текста нет имени" and the like.
   static std::string WhyNotSaved(const SaveOutcome& outcome);
   // Goes on asking until the text is saved or the user says no.
   void SaveIfChanged(TextWindow& window, bool without_asking);
 
   // A working copy that an earlier run left, newer than its file, is neither written over nor
   // deleted until the user has loaded it or saved the file.
-  [[nodiscard]] bool WriteWorkCopy(TextWindow& window);
+  [[nodiscard]] SaveOutcome WriteWorkCopy(TextWindow& window);
   bool KeepsEarlierCopy(const TextWindow& window) const;
   // `before` says why it is said again.
   void SayEarlierCopy(const TextWindow& window, std::string_view before = {});

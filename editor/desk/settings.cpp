@@ -54,7 +54,9 @@ Settings::Settings(Console& console, LanguageFiles& languages, const Options& op
       speech_(console.speech),
       languages_(languages),
       language_names_{options.first_language, options.second_language},
-      has_driver_(has_driver) {}
+      has_driver_(has_driver) {
+  speech_.FollowLanguage([this](bool second) { SetLanguage(second); });
+}
 
 bool Settings::HandleKey(Key key, TextWindow& window) {
   const SettingKey* row = platform::FindBinding(kKeys, key);
@@ -162,6 +164,7 @@ void Settings::NextPagingMode(TextWindow& window) {
   speech_.SendSpeech(kPagingModeNames[Advance(window.PageByMarkers)]);
 }
 
+// The flag is the language in force; the files loaded are always its own.
 void Settings::SetLanguage(bool second) {
   languages_.Choose(language_names_[second]);
   speech_.flags.SecondLanguage = second;

@@ -14,7 +14,11 @@ namespace editor {
 
 class Settings {
  public:
+  // The language that the letters read switch to is loaded and named, as Shift+F4 does.
   Settings(Console& console, LanguageFiles& languages, const Options& options, bool has_driver);
+  Settings(const Settings&) = delete;
+  Settings& operator=(const Settings&) = delete;
+  ~Settings() { speech_.FollowLanguage(nullptr); }
 
   // Changes a setting and announces it. False when the key is not a setting's.
   bool HandleKey(Key key, TextWindow& window);

@@ -137,15 +137,17 @@ SplitResult SplitLargeFile(platform::Files& files, std::string_view path,
     const int length = PieceLength(text);
     const std::string bytes = Bytes(text, length);
     if (!names.insert(piece).second || IsSameFile(files, piece, path)) {
-      return {SplitResult::kPieceFailed, result.pieces};
+      return {.status = SplitResult::kPieceFailed, .pieces = result.pieces, .name_taken = true};
     }
     bool kept = false;
     if (files.Find(piece)) {
       const base::Result<std::string> old = files.ReadAll(piece, bytes.size() + 1);
-      if (!old) return {SplitResult::kPieceFailed, result.pieces};
+      if (!old) {
+        return {.status = SplitResult::kPieceFailed, .pieces = result.pieces, .error = old.Error()};
+      }
       kept = *old != bytes;
-    } else if (Failed(files.Save(piece, bytes))) {
-      return {SplitResult::kPieceFailed, result.pieces};
+    } else if (const DosError error = files.Save(piece, bytes); Failed(error)) {
+      return {.status = SplitResult::kPieceFailed, .pieces = result.pieces, .error = error};
     }
     done(++result.pieces, kept);
     if (length == text.Count()) return result;

@@ -44,6 +44,10 @@ struct SplitResult {
   Status status = kDone;
   int pieces = 0;  // Those that were written.
   bool line_cut = false;
+  // Why the next piece failed: the disk's error, or its name is the file's own or an earlier
+  // piece's.
+  DosError error = DosError::kNone;
+  bool name_taken = false;
 };
 
 // Cuts a file into pieces that each fit a window with room to spare, between paragraphs if it can.

@@ -15,10 +15,10 @@ using ::testing::AnyOf;
 
 class Files : public EditorTest {
  protected:
-  void Fail(FileOperation::Kind kind, std::string name) {
+  void Fail(FileOperation::Kind kind, std::string name, DosError error = DosError::kAccessDenied) {
     disk.FailWhen([=](const FileOperation& operation) {
       const bool hit = operation.kind == kind && operation.path.ends_with(name);
-      return hit ? DosError::kAccessDenied : DosError::kNone;
+      return hit ? error : DosError::kNone;
     });
   }
 };
@@ -280,11 +280,67 @@ TEST_F(Files, SplittingAgainNeverReplacesAnEditedPieceNorItsBackup) {
 TEST_F(Files, ASplitThatCannotWriteAPieceStopsAndSparesTheSource) {
   const std::string text = Times(2500, "а\n");
   Fail(FileOperation::kWrite, "BIG02.TXT");
-  for (const std::string name : {"REPORT01.TXT", "BIG.TXT"}) {
+  for (const auto& [name, why] :
+       {std::pair{"REPORT01.TXT", "имя уже занято"}, std::pair{"BIG.TXT", "нет права записи"}}) {
     disk.Write(name, text);
-    Edit("", {"Alt+F9", "type " + name, "Enter F9 F9"});
-    EXPECT_THAT(Heard(), SaysInOrder({"Невозможно создать файл", "Невозможно записать файл"}));
+    Edit("", {"Alt+F9", std::string("type ") + name, "Enter F9 F9"});
+    EXPECT_THAT(Heard(), SaysInOrder({"Невозможно создать файл", why, "Невозможно записать файл",
+                                      "прочитан не полностью"}));
     EXPECT_TRUE(disk.Read(name) == text);
+  }
+}
+
+TEST_F(Files, EveryWriteThatFailsSaysWhy) {
+  const struct {
+    const char* file;
+    DosError error;
+    Steps keys;
+    const char* complaint;
+    const char* why;
+  } cases[] = {
+      {"COPILKA.TXT",
+       DosError::kWriteFault,
+       {"Ctrl+B", Menu(kAddBlockToCollection)},
+       "Блок в Копилку не записан",
+       "нет места на диске"},
+      {"COPILKA.TXT",
+       DosError::kAccessDenied,
+       {Menu(kAddTextToCollection)},
+       "Блок в Копилку не записан",
+       "нет права записи"},
+      {"A.RAB",
+       DosError::kWriteFault,
+       {"type я", Menu(kWriteWorkCopy)},
+       "Невозможно записать файл",
+       "нет места на диске"},
+      {"B.TXT",
+       DosError::kAccessDenied,
+       {"Ctrl+B Ctrl+F9", "type B.TXT", "Enter"},
+       "Блок в Файл не записан",
+       "нет права записи"},
+  };
+  for (const auto& row : cases) {
+    Fail(FileOperation::kWrite, row.file, row.error);
+    EditText("раз\n", row.keys);
+    disk.Heal();
+    EXPECT_THAT(Heard(), SaysInOrder({row.complaint, row.why})) << row.file;
+  }
+  // The copy of a text without a name is named as it is on the disk.
+  Fail(FileOperation::kWrite, "NONAME1.RAB", DosError::kWriteFault);
+  Edit("", {"type я", Menu(kWriteWorkCopy)});
+  EXPECT_THAT(Heard(), SaysInOrder({"Невозможно записать файл", "NONAME1", "нет места на диске"}));
+}
+
+// The refusals stay, and say why.
+TEST_F(Files, ASaveThatTheEditorRefusesSaysWhy) {
+  Edit("", {"type я", "F9 F9"});
+  EXPECT_THAT(Heard(), SaysInOrder({"Невозможно записать файл", "у текста нет имени"}));
+  for (const std::string& text : {Times(2500, "а\n"), Times(170, "б") + "\n"}) {
+    disk.Write("A.TXT", text);
+    Edit("/F1=A.TXT", {"type я", "F9 F9", "Alt+X Enter"});
+    EXPECT_THAT(Heard(), SaysInOrder({"Невозможно записать файл", "прочитан не полностью",
+                                      "ошибка записи", "прочитан не полностью"}));
+    EXPECT_TRUE(disk.Read("A.TXT") == text);
   }
 }
 

@@ -99,6 +99,20 @@ TEST_F(Speaking, TheShippedLanguagesLoadCleanlyAndNameEveryKey) {
   EXPECT_THAT(Heard(), SaysInOrder({"Ukr1", "ЛИС", "НЭ", "Открыть файл"}));
 }
 
+TEST_F(Speaking, TheLanguageThatTheLettersSwitchToIsNamedOnceAndIsTheOneInForce) {
+  const std::string text = "Где же тигр играет\nЇжак\n";
+  EditText(text, {"Down F5", "F5", "F10 Esc", "F1 Esc", "Up F5", "Shift+F4", "F5"});
+  EXPECT_THAT(Heard(),
+              SaysInOrder({"ЇЖАК", "Ukr1", "ХДЭ ЖЭ ТЫХР ЫХРАЭТ", "Rus1", "ГДЕ ЖЕ ТИГР ИГРАЕТ"}));
+  EXPECT_EQ(std::ranges::count_if(
+                Heard(), [](const std::string& said) { return said.find("Ukr1") != said.npos; }),
+            1);
+  // What Alt+Z keeps is the language that was named, and Shift+F4 leaves it.
+  EditText(text, {"Down F5", "Alt+Z"});
+  EditText(text, {"F5", "Shift+F4", "F5"});
+  EXPECT_THAT(Heard(), SaysInOrder({"ХДЭ ЖЭ ТЫХР ЫХРАЭТ", "Rus1", "ГДЕ ЖЕ ТИГР ИГРАЕТ"}));
+}
+
 TEST_F(Speaking, BadLanguageFilesAreReported) {
   disk.Write("C:\\TALK\\BAD.RUL", Times(101, "a = b\n"));
   disk.Write("C:\\TALK\\LONG.KEY", Times(100, "!a = двенадцать букв\n"));
