@@ -2,7 +2,6 @@
 
 #include "base/dos_path.h"
 #include "filemanager/batch/action_batches.h"
-#include "filemanager/batch/arguments.h"
 #include "filemanager/commands/exact_paths.h"
 #include "filemanager/dialogs/input_dialog.h"
 #include "filemanager/dialogs/questions.h"
@@ -46,7 +45,7 @@ Outcome ItemCommands::Rename() {
 Outcome ItemCommands::RenameDirectory(const std::string& name) {
   const std::string new_name = AskNewName(" Введите новое имя подкаталога "_cp + name + " ");
   if (new_name.empty()) return Stay{};
-  if (!IsPlainName(new_name)) {
+  if (!base::IsWholeName(new_name)) {
     console_.voice.SayMessage(kBadPathWords);
     return Stay{};
   }

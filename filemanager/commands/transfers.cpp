@@ -1,11 +1,12 @@
 #include "filemanager/commands/transfers.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "base/dos_path.h"
 #include "base/text.h"
 #include "base/text_lines.h"
-#include "filemanager/batch/arguments.h"
+#include "filemanager/commands/exact_paths.h"
 #include "filemanager/dialogs/input_dialog.h"
 #include "filemanager/dialogs/questions.h"
 #include "filemanager/state/program_files.h"
@@ -71,7 +72,7 @@ std::optional<Packing> Transfers::AskArchive(Transfer transfer) {
   if (!answer.Accepted() || (!typed && !OfferCursorFile(transfer))) return std::nullopt;
 
   const std::string name(typed ? answer.text : base::TrimRight(state_.FileName));
-  if (!IsPlainName(name)) {
+  if (!base::IsWholeName(name)) {
     console_.voice.SayMessage(kBadPathWords);
     return std::nullopt;
   }
