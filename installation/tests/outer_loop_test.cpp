@@ -161,6 +161,13 @@ TEST_F(OuterLoopTest, ExactlyTheMarkedItemsAreDeleted) {
   EXPECT_EQ(Tree(), (kept + LinuxTree{{"from", "/"}}));
 }
 
+TEST_F(OuterLoopTest, ARenamedDirectoryStaysUnderTheCursor) {
+  Given({{"old/x", "1"}, {"new/y", "2"}});
+  Run("START", {"key Down", "key Shift+F7", "type NEWER", "key Enter", "key Alt+X"});
+  Run("START", {"key F8", "key Enter", "key Enter", "key Alt+X"});
+  EXPECT_EQ(Tree(), (LinuxTree{{"new/y", "2"}}));
+}
+
 TEST_F(OuterLoopTest, ADirectoryIsRenamedAndRemoved) {
   Given({{"a b/x", "1"}});
   Run("START", {"key Shift+F7", "type Новый", "key Enter", "key Alt+X"});
