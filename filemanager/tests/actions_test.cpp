@@ -166,7 +166,7 @@ TEST_F(ActionsTest, FilesThatCannotBeDeletedAreCountedAndStayMarked) {
 
   EXPECT_EQ(Start({"Tab Ins Shift+F8 Enter"}), 13);
   EXPECT_THAT(Heard(), Says("одново файла и одново подкаталога да 1 файл удалить не удалось"));
-  EXPECT_EQ(Marks(kUsedMarksPath), "D:\\ARC \n");
+  EXPECT_EQ(Marks(kUsedMarksPath), "D:\\ARC \nD:\\DOC\\ \n");
 }
 
 TEST_F(ActionsTest, TwinsAndLinksThatLeadNowhereAreDeletedLikeOtherFiles) {
