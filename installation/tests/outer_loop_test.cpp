@@ -32,6 +32,15 @@ class OuterLoopTest : public InstalledTest {
     EXPECT_EQ(Run("START", steps), kLeft);
   }
 
+  // No file of the user's can be deleted.
+  void ForbidDeletingOnD() {
+    disk.FailWhen([](const FileOperation& operation) {
+      const bool users = operation.path.starts_with("D:");
+      return users && operation.kind == FileOperation::kDelete ? DosError::kAccessDenied
+                                                               : DosError::kNone;
+    });
+  }
+
   const LinuxTree kept = {{"keep/k", "k"}};
   int starts = 0;
 };
@@ -146,11 +155,7 @@ TEST_F(OuterLoopTest, AFailedUnpackingOrDeletionIsNeverCalledDone) {
   EXPECT_THAT(Heard(), Says("разпаковка прервана"));
   EXPECT_THAT(Heard(), Not(Says("готово")));
 
-  disk.FailWhen([](const FileOperation& operation) {
-    const bool users = operation.path.starts_with("D:");
-    return users && operation.kind == FileOperation::kDelete ? DosError::kAccessDenied
-                                                             : DosError::kNone;
-  });
+  ForbidDeletingOnD();
   WithAllMarked({"key Shift+F8", "key Enter"});
   EXPECT_THAT(Heard(), Says("удаление прервано"));
   EXPECT_THAT(Heard(), Not(Says("готово")));
@@ -164,6 +169,8 @@ TEST_F(OuterLoopTest, AMarkedItemThatIsGoneStopsNothing) {
   EXPECT_THAT(Heard(), Says("готово"));
   EXPECT_THAT(Heard(), Not(Says("прервано")));
   EXPECT_EQ(Tree(), (LinuxTree{{"from", "/"}}));
+  Run("START", {"key Alt+V", "key Enter", "key Ctrl+L", "key Alt+X"});
+  EXPECT_THAT(Heard(), Says("меток нет"));
 
   Given({{"from/x", "/"}, {"from/y/y", "1"}, {"from/a", "2"}});
   disk.MakeDirectory("C:\\TO");
@@ -180,11 +187,7 @@ TEST_F(OuterLoopTest, AMarkedItemThatIsGoneStopsNothing) {
 
 TEST_F(OuterLoopTest, TheItemsThatADeletionDidNotReachCanBeMarkedAgain) {
   Given({{"from/y/y", "1"}, {"from/z/z", "2"}});
-  disk.FailWhen([](const FileOperation& operation) {
-    const bool users = operation.path.starts_with("D:");
-    return users && operation.kind == FileOperation::kDelete ? DosError::kAccessDenied
-                                                             : DosError::kNone;
-  });
+  ForbidDeletingOnD();
   WithAllMarked({"key Shift+F8", "key Enter"});
   EXPECT_THAT(Heard(), Says("удаление прервано"));
   Run("START", {"key Alt+V", "key Enter", "key Ctrl+L", "key Alt+X"});
