@@ -1,5 +1,6 @@
 #include "base/dos_path.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/letters.h"
@@ -44,6 +45,15 @@ std::string JoinPath(std::string_view directory, std::string_view name) {
   std::string path(directory);
   if (!path.empty() && !path.ends_with('\\')) path += '\\';
   return path.append(name);
+}
+
+bool IsOneArgument(std::string_view text) {
+  return text.find_first_of("\"%<>|,;=") == text.npos &&
+         std::ranges::all_of(text, [](char c) { return c > ' '; });
+}
+
+bool IsWholeName(std::string_view name) {
+  return IsOneArgument(name) && name.find_first_of("[]?*") == name.npos;
 }
 
 bool HasWildcards(std::string_view text) { return text.find_first_of("*?") != text.npos; }

@@ -58,9 +58,11 @@ Manager::Manager(const platform::Services& machine, const Console& console)
   LoadMarks();
 }
 
+// The cursor comes back to the directory that it was on, or that a command put under it, such as
+// one that the last run renamed.
 void Manager::ReturnToSavedDirectory() {
-  state_.DirName.clear();
   if (!Failed(files_.ChangeDirectory(EnterablePath(state_.CurrentDir)))) return;
+  state_.DirName.clear();
   std::ignore = files_.ChangeDirectory(EnterablePath(ProgramDrive()));
   state_.DirsActive = true;
   state_.StateCode = kAnnouncePath;

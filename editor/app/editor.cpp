@@ -74,6 +74,10 @@ void Editor::Start() {
   desk_.LoadWindows(options_);
   if (!options_.starting_language.empty()) languages_.Load(options_.starting_language);
   console_.display.OpenWindow(windows_.first);
+  for (const RefusedName& refused : options_.refused_names) {
+    MessageBox(console_,
+               "Ключ "_cp + refused.switch_name + " не принят, неверный путь "_cp + refused.value);
+  }
   if (IgnoresSwitchOverText("/SLF=", bookmark_file_)) bookmark_file_ = {};
   (void)IgnoresSwitchOverText("/PA=", Resolve(services_.files, options_.param_file));
   if (options_.menu_start == 1) console_.input.Queue(Key::kF10);

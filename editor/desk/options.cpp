@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/code_page.h"
+#include "base/dos_path.h"
 #include "base/letters.h"
 #include "editor/files/switch_finder.h"
 
@@ -18,6 +19,13 @@ EditorDelimiters SwitchDelimiters() {
   return delimiters;
 }
 
+// What follows a switch up to the next blank, its "=" left out.
+std::string_view WholeValue(std::string_view line, std::string_view name) {
+  std::string_view rest = line.substr(line.find(name) + name.size());
+  if (rest.starts_with('=')) rest.remove_prefix(1);
+  return rest.substr(0, rest.find(' '));
+}
+
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
@@ -28,30 +36,40 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   const auto text = [&](std::string_view name, std::string_view absent = {}) {
     return std::string(finder().FindSwitchWord(name).value_or(absent));
   };
-  // Without a value of its own, a switch would take the next switch for one.
-  const auto file = [&](std::string_view name) {
-    return text(name).starts_with('/') ? "" : text(name);
+  std::vector<RefusedName> refused;
+  // Without a value of its own, a switch would take the next switch for one. A value that its
+  // delimiters would cut, at a "[" or a ",", would open another file than the one named.
+  const auto file = [&](std::string_view name) -> std::string {
+    const std::string value = text(name);
+    if (value.empty() || value.starts_with('/')) return "";
+    const std::string_view whole = WholeValue(line, name);
+    if (base::IsWholeName(whole)) return value;
+    refused.push_back({std::string(name) + '=', std::string(whole)});
+    return "";
   };
   const double seconds = finder().FindSwitchReal("/ZA").value_or(0);
 
-  return {.help = base::Contains(line, "/?"),
-          .speech_device = number("/S").value_or(0),
-          .sound_device = number("/SS"),
-          .tempo = number("/T"),
-          .reading_rate = number("/R"),
-          .voice = number("/V"),
-          .menu_start = number("/M").value_or(0),
-          .sticky_time_out = platform::Duration(
-              seconds > 0 ? static_cast<int>(std::min(seconds, kLongestTimeOutSeconds) * 1000) : 0),
-          .pocket_file = file("/F0"),
-          .window1_file = file("/F1"),
-          .window2_file = file("/F2"),
-          .dictionary_directory = text("/VD"),
-          .param_file = text("/PA"),
-          .bookmark_file = text("/SLF="),
-          .first_language = text("/RL1", "Rus1"),
-          .second_language = text("/RL2", "Ukr1"),
-          .starting_language = text("/RU=")};
+  Options options{
+      .help = base::Contains(line, "/?"),
+      .speech_device = number("/S").value_or(0),
+      .sound_device = number("/SS"),
+      .tempo = number("/T"),
+      .reading_rate = number("/R"),
+      .voice = number("/V"),
+      .menu_start = number("/M").value_or(0),
+      .sticky_time_out = platform::Duration(
+          seconds > 0 ? static_cast<int>(std::min(seconds, kLongestTimeOutSeconds) * 1000) : 0),
+      .pocket_file = file("/F0"),
+      .window1_file = file("/F1"),
+      .window2_file = file("/F2"),
+      .dictionary_directory = text("/VD"),
+      .param_file = text("/PA"),
+      .bookmark_file = text("/SLF="),
+      .first_language = text("/RL1", "Rus1"),
+      .second_language = text("/RL2", "Ukr1"),
+      .starting_language = text("/RU=")};
+  options.refused_names = std::move(refused);
+  return options;
 }
 
 LineStore OptionHelp() {

@@ -10,6 +10,12 @@
 
 namespace editor {
 
+// A file switch whose value would be cut short, so that it would name another file.
+struct RefusedName {
+  std::string switch_name;  // "/F1="
+  std::string value;        // Whole, as it was given.
+};
+
 struct Options {
   bool help = false;
   int speech_device = 0;
@@ -27,6 +33,8 @@ struct Options {
   std::string bookmark_file;
   std::string first_language, second_language;
   std::string starting_language;
+  // Their windows get no file from the command line.
+  std::vector<RefusedName> refused_names;
 };
 
 Options ParseOptions(const std::vector<std::string>& arguments);

@@ -167,6 +167,16 @@ TEST_F(Files, ANamelessTextHasAWorkingCopyUntilItIsSavedUnderAName) {
   EXPECT_THAT(disk.List(), ElementsAre("N.TXT"));
 }
 
+TEST_F(Files, ANameThatItsSwitchWouldCutOpensNoOtherFile) {
+  disk.Write("X", "другой\n");
+  for (const std::string switches : {"/F1=X[1].TXT", "/F1=X,Y.TXT", "/F2=X;Y.TXT", "/F0=X?.TXT"}) {
+    Edit(switches, {"Alt+1", "F9 F9", "Alt+X"});
+    EXPECT_THAT(Heard(), Says("не принят неверный путь")) << switches;
+    EXPECT_THAT(Heard(), Not(Says("другой"))) << switches;
+  }
+  EXPECT_EQ(disk.Read("X"), "другой\n");
+}
+
 TEST_F(Files, NothingIsWrittenOverAFileThatAWindowHolds) {
   const std::string held = "файл эй ти экс ти открыт в окне 1";
   const struct {

@@ -19,6 +19,14 @@ std::string ExactPaths::Of(std::string_view full_path) {
   return directory.exact_path + platform::ExactName(bearers.front().linux_name);
 }
 
+bool ExactPaths::IsGone(std::string_view mark) {
+  const std::string_view item =
+      base::TrimRight(base::HasWildcards(mark) ? base::DirectoryOf(mark) : mark, "\\");
+  if (base::FileNameOf(item).empty()) return false;  // The root of a drive.
+  const platform::DosError error = files_.Find(Of(item)).Error();
+  return error == platform::DosError::kFileNotFound || error == platform::DosError::kPathNotFound;
+}
+
 const ExactPaths::Directory& ExactPaths::Read(const std::string& full_path) {
   if (const auto known = directories_.find(full_path); known != directories_.end()) {
     return known->second;

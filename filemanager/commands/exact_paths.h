@@ -19,6 +19,8 @@ class ExactPaths {
   // A path to the same item that needs no reading. A name that shows for no item, or for several,
   // stays as it is.
   std::string Of(std::string_view full_path);
+  // Whether the item that a mark names is no longer there; for a pattern, its directory.
+  bool IsGone(std::string_view mark);
 
  private:
   struct Directory {

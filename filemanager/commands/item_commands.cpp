@@ -2,7 +2,6 @@
 
 #include "base/dos_path.h"
 #include "filemanager/batch/action_batches.h"
-#include "filemanager/batch/arguments.h"
 #include "filemanager/commands/exact_paths.h"
 #include "filemanager/dialogs/input_dialog.h"
 #include "filemanager/dialogs/questions.h"
@@ -46,7 +45,7 @@ Outcome ItemCommands::Rename() {
 Outcome ItemCommands::RenameDirectory(const std::string& name) {
   const std::string new_name = AskNewName(" Введите новое имя подкаталога "_cp + name + " ");
   if (new_name.empty()) return Stay{};
-  if (!IsPlainName(new_name)) {
+  if (!base::IsWholeName(new_name)) {
     console_.voice.SayMessage(kBadPathWords);
     return Stay{};
   }
@@ -142,13 +141,20 @@ Outcome ItemCommands::DeleteMarked() {
     console_.voice.SayMessage(" и нена+до!"_cp);
     return Stay{};
   }
+  // What is gone already counts as deleted. The marks of trees stay until their batch has run, so
+  // that those that it does not reach can be marked again.
   std::vector<std::string> trees;
   ExactPaths exact(files_);
   for (const std::string& path : marks_.Paths()) {
-    if (IsDirectoryMark(path)) trees.push_back(path);
-    if (IsDirectoryMark(path) || !Failed(EraseFile(exact.Of(path)))) marks_.RemoveMark(path);
+    if (exact.IsGone(path)) {
+      marks_.RemoveMark(path);
+    } else if (IsDirectoryMark(path)) {
+      trees.push_back(path);
+    } else if (!Failed(EraseFile(exact.Of(path)))) {
+      marks_.RemoveMark(path);
+    }
   }
-  if (const int failed = marks_.Count()) {
+  if (const int failed = marks_.FileCount()) {
     SayCount(console_.voice, failed, R"(м \фа+йл\\а\ов\ удали+ть не удало+сь.)"_cp);
   }
   if (!trees.empty()) return DeleteMarkedTreesBatch(trees);

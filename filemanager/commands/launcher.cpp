@@ -2,8 +2,8 @@
 
 #include <tuple>
 
+#include "base/dos_path.h"
 #include "filemanager/batch/action_batches.h"
-#include "filemanager/batch/arguments.h"
 #include "filemanager/dialogs/input_dialog.h"
 #include "filemanager/state/program_files.h"
 
@@ -46,8 +46,8 @@ Outcome Launcher::EditNamedFile() {
                                .field_line = kFieldLine};
   const std::string name = InputDialog(console_, question, state_.EditHistory).text;
   if (name.empty()) return Stay{};
-  // Its first word alone would reach the editor, which would make a file of that name.
-  if (!IsOneArgument(name)) {
+  // Only its first part would reach the editor, which would open a file of that name.
+  if (!base::IsWholeName(name)) {
     console_.voice.SayMessage(kBadPathWords);
     return Stay{};
   }

@@ -71,7 +71,13 @@ void Marking::RestoreUsed() {
                           .prompt = " Хотите ли вы востановить метки  "_cp,
                           .answer_line = " использованные в прошлой операции? "_cp};
   if (!YesNoDialog(console_, question)) return;
-  LoadMarkList(files_, marks_, kUsedMarksFile);
+  // The file also names what the operation deleted or moved away; only what is there comes back.
+  MarkList used;
+  LoadMarkList(files_, used, kUsedMarksFile);
+  ExactPaths exact(files_);
+  for (const std::string& path : used.Paths()) {
+    if (!exact.IsGone(path)) marks_.AddMark(path);
+  }
   panels_.RestorePanelMarks();
   SayOrdinal(console_.voice, marks_.Count(), "");
 }

@@ -2,7 +2,6 @@
 
 #include "base/dos_path.h"
 #include "base/text.h"
-#include "filemanager/batch/arguments.h"
 #include "filemanager/dialogs/input_dialog.h"
 #include "filemanager/dialogs/questions.h"
 #include "speech/numbers.h"
@@ -16,7 +15,7 @@ using platform::DosError;
 // With a path in it the panel would list the names of another directory than the commands act on.
 // A mask also goes into marks and batch lines.
 bool IsMask(std::string_view text) {
-  return base::DirectoryOf(text).empty() && IsOneArgument(text);
+  return base::DirectoryOf(text).empty() && base::IsOneArgument(text);
 }
 
 }  // namespace

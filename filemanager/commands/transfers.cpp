@@ -1,11 +1,12 @@
 #include "filemanager/commands/transfers.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "base/dos_path.h"
 #include "base/text.h"
 #include "base/text_lines.h"
-#include "filemanager/batch/arguments.h"
+#include "filemanager/commands/exact_paths.h"
 #include "filemanager/dialogs/input_dialog.h"
 #include "filemanager/dialogs/questions.h"
 #include "filemanager/state/program_files.h"
@@ -35,12 +36,30 @@ Outcome Transfers::TransferMarked(Transfer transfer) {
       .answer_line = " помеченые файлы в текущий каталог?  "_cp};
   if (!YesNoDialog(console_, question)) return Stay{};
 
+  const std::vector<std::string> present = PresentMarks();
+  if (present.empty()) return Stay{};
   std::vector<std::string> items;
-  for (const std::string& mark : marks_.Paths()) {
+  for (const std::string& mark : present) {
     const std::string target = base::JoinPath(state_.CurrentDir, PathTail(mark));
     if (!IsDirectoryMark(mark) || MakeTarget(target)) items.push_back(mark);
   }
   return TransferBatch(transfer, items, CurrentPlaces(files_));
+}
+
+// An item that is gone would stop the batch at its step, and the others after it with it.
+std::vector<std::string> Transfers::PresentMarks() {
+  std::vector<std::string> present;
+  ExactPaths exact(files_);
+  for (const std::string& mark : marks_.Paths()) {
+    if (!exact.IsGone(mark)) {
+      present.push_back(mark);
+    } else if (IsDirectoryMark(mark)) {
+      console_.voice.SayMessage("Нет катало+га "_cp + base::TrimRight(mark, "\\"));
+    } else {
+      console_.voice.SayMessage("Нет фа+йлов "_cp + base::FileNameOf(mark));
+    }
+  }
+  return present;
 }
 
 bool Transfers::MakeTarget(const std::string& path) {
@@ -53,10 +72,12 @@ Outcome Transfers::Pack(Transfer transfer) {
   std::optional<Packing> packing = AskArchive(transfer);
   if (!packing) return Stay{};
   if (!base::Contains(packing->archive, '.')) packing->archive += '.';
-  packing->has_files = marks_.FileCount() > 0;
-  packing->has_directories = marks_.DirectoryCount() > 0;
+  const std::vector<std::string> items = PresentMarks();
+  if (items.empty()) return Stay{};
+  packing->has_files = !std::ranges::all_of(items, IsDirectoryMark);
+  packing->has_directories = std::ranges::any_of(items, IsDirectoryMark);
   // With an older list left in its place the archiver would take the wrong files.
-  if (const DosError error = WriteArchiverLists(); Failed(error)) return WriteFailure{error};
+  if (const DosError error = WriteArchiverLists(items); Failed(error)) return WriteFailure{error};
   return PackBatch(*packing, CurrentPlaces(files_));
 }
 
@@ -71,7 +92,7 @@ std::optional<Packing> Transfers::AskArchive(Transfer transfer) {
   if (!answer.Accepted() || (!typed && !OfferCursorFile(transfer))) return std::nullopt;
 
   const std::string name(typed ? answer.text : base::TrimRight(state_.FileName));
-  if (!IsPlainName(name)) {
+  if (!base::IsWholeName(name)) {
     console_.voice.SayMessage(kBadPathWords);
     return std::nullopt;
   }
@@ -101,10 +122,10 @@ std::optional<std::string> Transfers::VolumeSizeMenu() {
   return std::string(kVolumeSizes[state_.SizeMenuLine - 1].option);
 }
 
-DosError Transfers::WriteArchiverLists() {
+DosError Transfers::WriteArchiverLists(const std::vector<std::string>& items) {
   std::vector<std::string> files;
   std::vector<std::string> patterns;
-  for (const std::string& mark : marks_.Paths()) {
+  for (const std::string& mark : items) {
     IsDirectoryMark(mark) ? patterns.push_back(mark + state_.Mask) : files.push_back(mark);
   }
   const DosError error = files_.Save(InProgramDir(kFileListFile), base::JoinLines(files));
@@ -129,7 +150,7 @@ Outcome Transfers::Unpack() {
   const bool keep_paths = YesNoDialog(console_, paths);
 
   std::vector<Unpacking> archives;
-  for (const std::string& mark : marks_.Paths()) {
+  for (const std::string& mark : PresentMarks()) {
     if (IsDirectoryMark(mark)) continue;
     const auto subdirectory = into_subdirectories ? SubdirectoryFor(mark) : std::nullopt;
     archives.push_back({mark, subdirectory, keep_paths, state_.Mask});

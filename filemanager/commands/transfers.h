@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "filemanager/batch/action_batches.h"
 #include "filemanager/commands/outcome.h"
@@ -30,7 +31,9 @@ class Transfers {
   bool OfferCursorFile(Transfer transfer);
   // The archiver's option; nothing after Esc.
   std::optional<std::string> VolumeSizeMenu();
-  platform::DosError WriteArchiverLists();
+  platform::DosError WriteArchiverLists(const std::vector<std::string>& items);
+  // Says which marked items are gone, and leaves them out.
+  std::vector<std::string> PresentMarks();
 
   Console console_;
   MenuWindow& menus_;

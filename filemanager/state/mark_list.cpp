@@ -6,7 +6,6 @@
 #include "base/dos_path.h"
 #include "base/text.h"
 #include "base/text_lines.h"
-#include "filemanager/batch/arguments.h"
 #include "filemanager/state/program_files.h"
 
 namespace filemanager {
@@ -19,7 +18,7 @@ using base::kRootLength;
 bool IsMarkable(std::string_view path) {
   return path.size() > kRootLength && path.size() < kMaxLineLength && base::DriveOf(path) &&
          path[kRootLength - 1] == '\\' && !base::Contains(path.substr(kRootLength), ':') &&
-         IsOneArgument(path);
+         base::IsOneArgument(path);
 }
 
 }  // namespace

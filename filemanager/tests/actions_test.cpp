@@ -119,6 +119,11 @@ TEST_F(ActionsTest, WhatWouldHitSomethingElseIsRefused) {
       {{"Ins F9", "type %PATH%", "Enter"}, "неверный путь"},
       {{"Shift+F4", "type Письмо Маше.txt", "Enter"}, "неверный путь"},
       {{"Shift+F4", "type a|b", "Enter"}, "неверный путь"},
+      {{"Shift+F4", "type Отчёт,март.txt", "Enter"}, "неверный путь"},
+      {{"Shift+F4", "type a;b.txt", "Enter"}, "неверный путь"},
+      {{"Shift+F4", "type a=b.txt", "Enter"}, "неверный путь"},
+      {{"Shift+F4", "type x[1].txt", "Enter"}, "неверный путь"},
+      {{"Shift+F7", "type a,b", "Enter"}, "неверный путь"},
       {{"Ins Tab Up F9 Enter Enter"}, "неверный путь"},
       {{"Ins F9", "type z", "Enter Esc"}, "выход"},
       {{"F8 Enter Esc"}, "нет"},
@@ -161,7 +166,7 @@ TEST_F(ActionsTest, FilesThatCannotBeDeletedAreCountedAndStayMarked) {
 
   EXPECT_EQ(Start({"Tab Ins Shift+F8 Enter"}), 13);
   EXPECT_THAT(Heard(), Says("одново файла и одново подкаталога да 1 файл удалить не удалось"));
-  EXPECT_EQ(Marks(kUsedMarksPath), "D:\\ARC \n");
+  EXPECT_EQ(Marks(kUsedMarksPath), "D:\\ARC \nD:\\DOC\\ \n");
 }
 
 TEST_F(ActionsTest, TwinsAndLinksThatLeadNowhereAreDeletedLikeOtherFiles) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "installation/tests/installed.h"
 
 namespace installation {
@@ -28,6 +30,15 @@ class OuterLoopTest : public InstalledTest {
     steps.push_back("key Alt+X");
     Run("CD D:\\FROM");
     EXPECT_EQ(Run("START", steps), kLeft);
+  }
+
+  // No file of the user's can be deleted.
+  void ForbidDeletingOnD() {
+    disk.FailWhen([](const FileOperation& operation) {
+      const bool users = operation.path.starts_with("D:");
+      return users && operation.kind == FileOperation::kDelete ? DosError::kAccessDenied
+                                                               : DosError::kNone;
+    });
   }
 
   const LinuxTree kept = {{"keep/k", "k"}};
@@ -144,21 +155,56 @@ TEST_F(OuterLoopTest, AFailedUnpackingOrDeletionIsNeverCalledDone) {
   EXPECT_THAT(Heard(), Says("разпаковка прервана"));
   EXPECT_THAT(Heard(), Not(Says("готово")));
 
-  disk.FailWhen([](const FileOperation& operation) {
-    const bool users = operation.path.starts_with("D:");
-    return users && operation.kind == FileOperation::kDelete ? DosError::kAccessDenied
-                                                             : DosError::kNone;
-  });
+  ForbidDeletingOnD();
   WithAllMarked({"key Shift+F8", "key Enter"});
   EXPECT_THAT(Heard(), Says("удаление прервано"));
   EXPECT_THAT(Heard(), Not(Says("готово")));
   EXPECT_TRUE(disk.Exists("D:\\FROM\\OLD\\X"));
 }
 
+TEST_F(OuterLoopTest, AMarkedItemThatIsGoneStopsNothing) {
+  Given({{"from/x", "/"}, {"from/y/y", "1"}, {"from/z/z", "2"}, {"from/v", "3"}, {"from/w", "4"}});
+  WithAllMarked(
+      {"key F8", "key Enter", "key Tab", "key F8", "key Enter", "key Shift+F8", "key Enter"});
+  EXPECT_THAT(Heard(), Says("готово"));
+  EXPECT_THAT(Heard(), Not(Says("прервано")));
+  EXPECT_EQ(Tree(), (LinuxTree{{"from", "/"}}));
+  Run("START", {"key Alt+V", "key Enter", "key Ctrl+L", "key Alt+X"});
+  EXPECT_THAT(Heard(), Says("меток нет"));
+
+  Given({{"from/x", "/"}, {"from/y/y", "1"}, {"from/a", "2"}});
+  disk.MakeDirectory("C:\\TO");
+  Run("CD C:\\TO");
+  WithAllMarked({});
+  disk.Delete("D:\\FROM\\A");
+  std::filesystem::remove(disk.Root() / "from" / "x");
+  Run("START", {"key Alt+3", "key F6", "key Enter", "key Alt+X"});
+  EXPECT_THAT(Heard(), Says("нет каталога"));
+  EXPECT_THAT(Heard(), Says("нет файлов"));
+  EXPECT_THAT(Heard(), Says("готово"));
+  EXPECT_EQ(ReadTree(disk.Root('C') / "TO"), (LinuxTree{{"y/y", "1"}}));
+}
+
+TEST_F(OuterLoopTest, TheItemsThatADeletionDidNotReachCanBeMarkedAgain) {
+  Given({{"from/y/y", "1"}, {"from/z/z", "2"}});
+  ForbidDeletingOnD();
+  WithAllMarked({"key Shift+F8", "key Enter"});
+  EXPECT_THAT(Heard(), Says("удаление прервано"));
+  Run("START", {"key Alt+V", "key Enter", "key Ctrl+L", "key Alt+X"});
+  EXPECT_THAT(Heard(), Says("помечено 2 подкаталога"));
+}
+
 TEST_F(OuterLoopTest, ExactlyTheMarkedItemsAreDeleted) {
   Given(Under("from", AwkwardTree()) + kept);
   WithAllMarked({"key Shift+F8", "key Enter"});
   EXPECT_EQ(Tree(), (kept + LinuxTree{{"from", "/"}}));
+}
+
+TEST_F(OuterLoopTest, ARenamedDirectoryStaysUnderTheCursor) {
+  Given({{"old/x", "1"}, {"new/y", "2"}});
+  Run("START", {"key Down", "key Shift+F7", "type NEWER", "key Enter", "key Alt+X"});
+  Run("START", {"key F8", "key Enter", "key Enter", "key Alt+X"});
+  EXPECT_EQ(Tree(), (LinuxTree{{"new/y", "2"}}));
 }
 
 TEST_F(OuterLoopTest, ADirectoryIsRenamedAndRemoved) {

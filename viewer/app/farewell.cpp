@@ -1,6 +1,7 @@
 #include "viewer/app/farewell.h"
 
 #include "base/code_page.h"
+#include "viewer/windows/document_loader.h"
 
 namespace viewer {
 
@@ -28,9 +29,12 @@ Farewell FarewellFor(std::optional<FatalExit> reason) {
               "оши+бка при+ добавле+нии строки+."_cp};
     case FatalExit::kInterrupted: return {{"Прервано пользователем!!!"_cp}};
     case FatalExit::kNoSuchDocument: break;
+    case FatalExit::kDocumentUnreadable:
+      return {{"Нет доступа"_cp}, UnreadableDocumentWords(base::DosError::kAccessDenied)};
   }
   // The viewer ends at once, so a user who cannot see the screen would not know why.
-  return {{"Не найден загружаемый файл"_cp}, "Не на+йден загружа+емый фа+йл"_cp};
+  return {{"Не найден загружаемый файл"_cp},
+          UnreadableDocumentWords(base::DosError::kFileNotFound)};
 }
 
 }  // namespace viewer

@@ -23,7 +23,10 @@ class Viewer {
     settings_.InvokedMemory = command_line.memory.value_or(settings_.InvokedMemory);
     if (command_line.files.empty()) return;
     for (int i = 0; i < std::ssize(command_line.files) && i < WindowSlots::kCount; ++i) {
-      slots_.Open(i + 1, command_line.files[i]);
+      const base::DosError error = slots_.Open(i + 1, command_line.files[i]);
+      if (Failed(error)) {
+        throw IsMissing(error) ? FatalExit::kNoSuchDocument : FatalExit::kDocumentUnreadable;
+      }
     }
     help_.Open(files_);
     painter_.DrawScreen();

@@ -22,11 +22,19 @@ void WindowCommands::OpenFiles() {
   const std::vector<std::string> paths = questions_.AskFilesToOpen();
   if (paths.empty()) return;
   kit_.SayOkay();
-  int number = slots_.CurrentNumber();
+  const int first = slots_.CurrentNumber();
+  int number = first;
   for (const std::string& path : paths) {
-    if (number <= WindowSlots::kCount) slots_.Open(number++, path);
+    if (number > WindowSlots::kCount) break;
+    const base::DosError error = slots_.Open(number, path);
+    if (!Failed(error)) {
+      ++number;
+      continue;
+    }
+    kit_.SignalEdge();
+    kit_.voice.Say(UnreadableDocumentWords(error));
   }
-  kit_.voice.Say("загру+жено."_cp);
+  if (number > first) kit_.voice.Say("загру+жено."_cp);
 }
 
 void WindowCommands::CloseCurrentWindow(DocWindow&) {

@@ -1,7 +1,7 @@
 // Setting the first three of the alarms.
 #include "base/text.h"
 #include "viewer/preferences/settings_dialogs.h"
-#include "viewer/reading/alarm_clock.h"
+#include "viewer/settings/viewer_settings.h"
 #include "viewer/ui/list_box.h"
 
 namespace viewer {

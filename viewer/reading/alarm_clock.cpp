@@ -1,9 +1,5 @@
 #include "viewer/reading/alarm_clock.h"
 
-#include <algorithm>
-
-#include "base/letters.h"
-#include "base/text.h"
 #include "viewer/text/numbers.h"
 
 namespace viewer {
@@ -19,21 +15,6 @@ bool IsSignalTime(const platform::DateTime& now) {
 }
 
 }  // namespace
-
-std::optional<std::string> AlarmTimeOf(std::string_view typed) {
-  const std::string_view text = base::Trim(typed);
-  const std::size_t colon = text.find(':');  // After one or two digits of the hour.
-  if (colon == 0 || colon > 2 || text.size() != colon + 3) return std::nullopt;
-  const std::string_view hours = text.substr(0, colon);
-  const std::string_view minutes = text.substr(colon + 1);
-  if (!std::ranges::all_of(hours, base::IsDigit) || !std::ranges::all_of(minutes, base::IsDigit)) {
-    return std::nullopt;
-  }
-  const int hour = std::stoi(std::string(hours));
-  const int minute = std::stoi(std::string(minutes));
-  if (hour > 23 || minute > 59) return std::nullopt;
-  return TwoDigits(hour) + ':' + TwoDigits(minute);
-}
 
 void AlarmClock::Check() {
   HourlySignal();

@@ -1,16 +1,11 @@
 // The hourly signal and the user's alarms. They sound only when a loop gives them the chance.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "viewer/ui/ui.h"
 
 namespace viewer {
-
-// A time of day as an alarm keeps it, "09:05", from "9:05" or "09:05"; nothing for any other text.
-std::optional<std::string> AlarmTimeOf(std::string_view typed);
 
 class AlarmClock {
  public:

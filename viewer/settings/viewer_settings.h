@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ struct AlarmRecord {
   bool Permanent = true;  // Ringing does not disarm it.
   std::string AlarmMessage;
 };
+
+// A time of day as an alarm keeps it, "09:05", from "9:05" or "09:05"; nothing for any other text.
+std::optional<std::string> AlarmTimeOf(std::string_view typed);
 
 struct ColourTable {
   platform::Attribute Message = 0x17;

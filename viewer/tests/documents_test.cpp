@@ -1,4 +1,6 @@
 // Loading and closing documents of every kind, sound or not.
+#include <filesystem>
+
 #include "platform/testing/ordeals.h"
 #include "viewer/stored/input_history.h"
 #include "viewer/stored/last_positions.h"
@@ -37,6 +39,33 @@ TEST_F(DocumentsTest, LoadingCanBeStoppedOrGivenUp) {
   EXPECT_LT(std::stoi(Place()), 2000);
   EXPECT_EQ(Read(open + "Left, Enter"), 0);
   EXPECT_THAT(ScreenText(), HasSubstr("Прервано пользователем!!!"));
+}
+
+TEST_F(DocumentsTest, ADocumentThatCannotBeReadIsSaidSoAndGetsNoWindow) {
+  disk.Write("LOCKED.TXT", "тайна\n");
+  disk.MakeDirectory("FOLDER");
+  std::filesystem::create_symlink("nowhere", disk.Root() / "LOST.TXT");
+  disk.FailWhen([](const FileOperation& operation) {
+    const bool locked =
+        operation.kind == FileOperation::kOpen && operation.path.ends_with("LOCKED.TXT");
+    return locked ? platform::DosError::kAccessDenied : platform::DosError::kNone;
+  });
+  const std::pair<std::string, std::string> kCases[] = {
+      {"LOCKED.TXT", "нет доступа"},
+      {"FOLDER", "нет доступа"},
+      {"LOST.TXT", "не найден загружаемый файл"},
+  };
+  for (const auto& [name, said] : kCases) {
+    View(name, "Alt+A");
+    EXPECT_THAT(Heard(), Tells({said})) << name;
+    EXPECT_THAT(Heard(), Not(Tells({"загружено"}))) << name;
+    EXPECT_THAT(Heard(), Not(Tells({"ноль строк"}))) << name;
+  }
+  for (const std::string name : {"LOCKED.TXT", "LOST.TXT"}) {
+    Read("F3, type " + name + ", Enter, Alt+A");
+    EXPECT_THAT(HeardLast(), Not(Tells({"ноль строк"}))) << name;
+    EXPECT_THAT(Heard(), Tells({kCases[name == "LOST.TXT" ? 2 : 0].second})) << name;
+  }
 }
 
 TEST_F(DocumentsTest, AFatalExitKeepsPositionsAndLeavesNoTemporaryFile) {

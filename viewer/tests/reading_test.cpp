@@ -1,7 +1,7 @@
 // Moving through a text, hearing it, and the clock that runs meanwhile.
 #include <algorithm>
 
-#include "viewer/reading/alarm_clock.h"
+#include "viewer/settings/viewer_settings.h"
 #include "viewer/stored/last_positions.h"
 #include "viewer/tests/viewer_test.h"
 
@@ -262,6 +262,28 @@ TEST_F(ReadingTest, AnAlarmTakesOnlyATimeOfDay) {
   EXPECT_THAT(Heard(), Tells({"неверное время", "время", "окей"}));
   EXPECT_THAT(disk.ReadBytes("C:\\TALK\\RQ.CFG"), HasSubstr("\x01\x05"
                                                             "09:05\x01"));
+}
+
+class MorningTest : public ViewerTest {
+ protected:
+  MorningTest() : ViewerTest({.clock = "2001-03-15 09:04:30"}) {}
+};
+
+TEST_F(MorningTest, AnAlarmKeptAsItWasTypedRings) {
+  Read(
+      "F10, 7, Enter, 9, Enter, Enter, Space, Tab, type 9:05, Tab, type раз, Enter, Esc, Esc, "
+      "Shift+F9, Enter");
+  std::string cfg = disk.ReadBytes("C:\\TALK\\RQ.CFG");
+  const std::string kept =
+      "\x01\x05"
+      "09:05";
+  ASSERT_NE(cfg.find(kept), cfg.npos);
+  cfg.replace(cfg.find(kept), kept.size(),
+              "\x01\x04"
+              "9:05 ");
+  disk.WriteBytes("C:\\TALK\\RQ.CFG", cfg);
+  Read("wait 35000, Down");
+  EXPECT_THAT(Heard(), Tells({"раз"}));
 }
 
 TEST(AlarmTimeTest, AnHourMayHaveOneDigit) {

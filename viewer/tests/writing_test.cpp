@@ -72,8 +72,11 @@ TEST(WritingOrdeal, TheFileIsOldOrNewAndOnlySuccessIsCounted) {
               const auto told = [&](const std::string& words) {
                 return Tells({words}).Matches(machine.Heard());
               };
-              // A book that did not load whole has been reported as such.
-              if (told("Записано: 0 строк") || told("Ошибка при добавлении строки")) return;
+              // A book that did not load whole, or at all, has been reported as such.
+              if (told("Записано: 0 строк") || told("Ошибка при добавлении строки") ||
+                  told("Нет доступа")) {
+                return;
+              }
               EXPECT_TRUE(whole || out == old);
               if (fault.killed || !fault.operation.path.starts_with("D:")) return;
               EXPECT_EQ(told("Записано"), whole);

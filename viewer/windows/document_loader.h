@@ -15,6 +15,13 @@
 
 namespace viewer {
 
+// A document that is not there, rather than one that may not be read.
+constexpr bool IsMissing(base::DosError error) {
+  return error == base::DosError::kFileNotFound || error == base::DosError::kPathNotFound;
+}
+// Why a document cannot be read, as the user hears it.
+base::Literal UnreadableDocumentWords(base::DosError error);
+
 class DocumentLoader {
  public:
   DocumentLoader(const Ui& ui, platform::Files& files, const MemoryGauge& memory,
@@ -26,6 +33,8 @@ class DocumentLoader {
         settings_(settings),
         random_(random_seed) {}
 
+  // Why the document could not be read, or kNone. No window is made for one that cannot.
+  base::DosError CheckDocument(std::string_view name);
   // May change the code page setting. Throws FatalExit.
   DocWindow LoadDocument(std::string_view name);
 

@@ -12,6 +12,7 @@ enum class FatalExit {
   kLineNotStored,
   kInterrupted,
   kNoSuchDocument,
+  kDocumentUnreadable,
 };
 
 }  // namespace viewer

@@ -6,7 +6,8 @@
 
 namespace viewer {
 
-void WindowSlots::Open(int number, std::string_view file_name) {
+base::DosError WindowSlots::Open(int number, std::string_view file_name) {
+  if (const base::DosError error = loader_.CheckDocument(file_name); Failed(error)) return error;
   const DocWindow* old = At(number);
   const Rect rect = old ? old->rect : kFullWindow;
   const std::string search_string = old ? old->SearchString : "";
@@ -15,10 +16,12 @@ void WindowSlots::Open(int number, std::string_view file_name) {
   DocWindow& window = slots_[number - 1].emplace(loader_.LoadDocument(file_name));
   window.rect = rect;
   window.SearchString = search_string;
-  if (!settings_.Old_Posit) return;
-  const TextPosition position = LookUpLastPosition(files_, window.paths.name);
-  window.CurrentLine = position.line;
-  window.Column = position.column;
+  if (settings_.Old_Posit) {
+    const TextPosition position = LookUpLastPosition(files_, window.paths.name);
+    window.CurrentLine = position.line;
+    window.Column = position.column;
+  }
+  return base::DosError::kNone;
 }
 
 void WindowSlots::Close(int number) {

@@ -23,8 +23,9 @@ class WindowSlots {
   DocWindow* At(int number) { return slots_[number - 1] ? &*slots_[number - 1] : nullptr; }
   DocWindow* Current() { return At(current_); }
 
-  // Of a window that was there before, only the rectangle and the search text stay.
-  void Open(int number, std::string_view file_name);
+  // Of a window that was there before, only the rectangle and the search text stay. A document
+  // that cannot be read leaves the slot as it was, and gives the reason.
+  base::DosError Open(int number, std::string_view file_name);
   // Closing keeps the position and removes temporary files. It neither speaks nor waits.
   void Close(int number);
   void CloseAll();
