@@ -68,6 +68,18 @@ TEST_F(HostTest, ArgumentsAreNotInterpretedButLinuxPathsBecomeDosPaths) {
                {"key Esc"});
   EXPECT_THAT(switches.Heard(),
               ElementsAre("/F1=D:\\DOC\\A.TXT /D:D:\\DOC /F2=D:\\DOC\\LETTER.TXT /t=3 /X=a/b,"));
+  // A whole word names a new file as a value does, and text with a "/" in it stays text.
+  const HostRun words =
+      host.Run({"probe", (host.Home() / "doc/typo.txt").string(), "doc/new.txt", "да/нет", "/M1"},
+               {"key Esc"});
+  EXPECT_THAT(words.Heard(), ElementsAre("D:\\DOC\\TYPO.TXT D:\\DOC\\NEW.TXT да/нет /M1,"));
+}
+
+TEST_F(HostTest, TheViewerIsHandedANewFileByItsDosPathAndSaysThatItIsNotThere) {
+  host.Write("Книги/a.txt", "");
+  const HostRun run = host.Run({"MURAVEL", (host.Home() / "Книги/typo.txt").string()},
+                               {"key Esc", "key Enter", "key Esc", "key Enter"});
+  EXPECT_THAT(run.Heard(), Says("не найден загружаемый файл"));
 }
 
 TEST_F(HostTest, APlainCommandHasNoPictureForTheMagnifier) {
@@ -137,6 +149,8 @@ TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndStatus2) {
       {host.Run({"probe", "/F1=/tmp"}), "/tmp has no DOS path"},
       {host.Run({"probe", "/F1=/tmp/letter.txt"}), "/tmp has no DOS path"},
       {host.Run({"probe", "/F1=./Новое письмо.txt"}), "does not fit DOS"},
+      {host.Run({"tarlem", "/F1=/no/such/folder/X.TXT"}), "no folder /no/such/folder"},
+      {host.Run({"MURAVEL", "./no/such.txt"}), "no folder ./no"},
   };
   for (const auto& [run, reason] : cases) {
     EXPECT_EQ(run.status, 2) << reason;

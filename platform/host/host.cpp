@@ -26,6 +26,12 @@ std::optional<std::size_t> SwitchValueStart(std::string_view word) {
   return sign + 1;
 }
 
+// Whether a word that names nothing is a path all the same: it starts from the root, the present
+// folder or the one above.
+bool IsPlainlyAPath(std::string_view word) {
+  return word.starts_with('/') || word.starts_with("./") || word.starts_with("../");
+}
+
 }  // namespace
 
 Host::Host(const Options& options)
@@ -96,21 +102,23 @@ std::string Host::DosWord(const std::string& linux_word) const {
   if (const std::optional<std::size_t> value = SwitchValueStart(linux_word)) {
     return base::FromUtf8(linux_word.substr(0, *value)) + DosValue(linux_word.substr(*value));
   }
-  std::error_code ignored;
-  const bool is_path = base::Contains(linux_word, '/') && linux_word != "/";
-  if (!is_path || !fs::exists(linux_word, ignored)) return base::FromUtf8(linux_word);
-  return DosPath(linux_word);
+  return DosValue(linux_word);
 }
 
 std::string Host::DosValue(const std::string& value) const {
   std::error_code ignored;
-  if (!base::Contains(value, '/')) return base::FromUtf8(value);
+  if (!base::Contains(value, '/') || value == "/") return base::FromUtf8(value);
   if (fs::exists(value, ignored)) return DosPath(value);
-  // A file still to be written, such as a new letter, in a folder that is there.
   const fs::path parent = fs::path(value).parent_path();
-  if (parent.empty() || parent == parent.root_path() || !fs::is_directory(parent, ignored)) {
-    return base::FromUtf8(value);
+  // A switch such as /M1 lies in no folder.
+  if (parent.empty() || parent == parent.root_path()) return base::FromUtf8(value);
+  if (!fs::is_directory(parent, ignored)) {
+    // Text such as "да/нет" is not taken for a path unless it plainly is one.
+    if (!IsPlainlyAPath(value)) return base::FromUtf8(value);
+    throw StartError("there is no folder " + parent.string() + " for " + value,
+                     "Нет тако+й па+пки.");
   }
+  // A file still to be written, such as a new letter, in a folder that is there.
   const std::string name = ShortNamesOf(fs::path(value).filename().string())[0];
   if (name.empty()) {
     throw StartError(value + " does not exist, and its name does not fit DOS; " +

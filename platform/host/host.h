@@ -30,7 +30,9 @@ class Host {
  private:
   void OpenTranscript(const std::filesystem::path& path);
   void EnterFirstDirectory();
-  // A Linux path in a word of the command becomes its DOS path.
+  // A Linux path in a word of the command, whole or as a switch's value, becomes its DOS path:
+  // that of the file or folder, or of a new file in a folder on a drive. Throws StartError when a
+  // plain path leads into no folder.
   std::string DosWord(const std::string& linux_word) const;
   std::string DosValue(const std::string& value) const;
   // Throws StartError when the path lies on no drive.

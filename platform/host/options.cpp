@@ -86,8 +86,9 @@ std::string_view HelpText() {
 A talking working environment for blind and partly sighted people who read
 Russian or Ukrainian. Runs the -c lines in turn and then COMMAND or, given
 neither, C:\TALK\START.BAT (the file manager), and exits with the last
-ERRORLEVEL. An ARGUMENT that names an existing Linux file by a path with "/" is
-handed on as its DOS path.
+ERRORLEVEL. An ARGUMENT, or the value of a switch such as /F1=, that is a Linux
+path with "/" is handed on as its DOS path, also when it names a new file in a
+folder that is there; a path into no folder is an error.
 
   --window           use a window (the default when there is a display)
   --terminal         use this terminal (the default otherwise)
