@@ -82,6 +82,17 @@ TEST_F(HostTest, TheViewerIsHandedANewFileByItsDosPathAndSaysThatItIsNotThere) {
   EXPECT_THAT(run.Heard(), Says("не найден загружаемый файл"));
 }
 
+TEST_F(HostTest, TheDeskExits0WhenTheUserLeavesAndFailsWhenItStops) {
+  EXPECT_EQ(host.Run({}, {"key Alt+X", "key Enter"}).status, 0);
+  // What makes the loop stop at once: the manager's old batch cannot be deleted.
+  const std::filesystem::path batch = host.SystemFolder() / "TALK/ZL_VANT.BAT";
+  std::ofstream(batch) << "ECHO stale\r\n";
+  std::filesystem::permissions(batch, std::filesystem::perms::owner_read);
+  const HostRun stopped = host.Run({});
+  EXPECT_THAT(stopped.Heard(), Says("работа остановлена"));
+  EXPECT_EQ(stopped.status, 255);
+}
+
 TEST_F(HostTest, APlainCommandHasNoPictureForTheMagnifier) {
   const HostRun run =
       host.RunFromShell("talkdesk", {"--plain", "-c", "KALMIREN", "-c", "KALMIREN"});

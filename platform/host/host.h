@@ -37,7 +37,9 @@ class Host {
   std::string DosValue(const std::string& value) const;
   // Throws StartError when the path lies on no drive.
   std::string DosPath(const std::filesystem::path& linux_path) const;
-  void RunCommands(Interpreter& interpreter) const;
+  // Gives the desk's own status once START.BAT has ended by itself: 0 when the user left, and a
+  // failure when it stopped. Nothing for a command, which gives its last ERRORLEVEL.
+  std::optional<int> RunCommands(Interpreter& interpreter) const;
 
   const Options& options_;
   DriveRoots drives_;
