@@ -34,13 +34,11 @@ TEST_F(HostTest, ACrashIsShownAndSaidAndTheMachineGoesOn) {
                                {"type ?", "type !", "screen", "key Enter"});
   EXPECT_THAT(run.Exits(), ElementsAre("Probe 255", "Probe 1"));
   EXPECT_THAT(run.Heard(), Says("Программа Probe завершилась с ошибкой"));
-  // The message goes below what the program left, and covers none of it.
+  // The message took the last row, where "Жду" was, and the next program's line follows it.
   const auto rows = ItemsIn(run.transcript, "row");
-  const auto message = std::ranges::find_if(
-      rows, [](const std::string& row) { return row.starts_with("Программа Probe завершилась"); });
-  ASSERT_NE(message, rows.begin());
-  ASSERT_NE(message, rows.end());
-  EXPECT_THAT(*(message - 1), StartsWith("Жду "));
+  ASSERT_EQ(rows.size(), kScreenRows);
+  EXPECT_THAT(rows.at(kScreenRows - 3), StartsWith("Программа Probe завершилась с ошибкой. "));
+  EXPECT_THAT(rows.at(kScreenRows - 2), StartsWith("b "));
 }
 
 TEST_F(HostTest, ClosingUnwindsTheProgramButTheEndOfTheScriptDoesNot) {
