@@ -34,13 +34,11 @@ TEST_F(HostTest, ACrashIsShownAndSaidAndTheMachineGoesOn) {
                                {"type ?", "type !", "screen", "key Enter"});
   EXPECT_THAT(run.Exits(), ElementsAre("Probe 255", "Probe 1"));
   EXPECT_THAT(run.Heard(), Says("Программа Probe завершилась с ошибкой"));
-  // The message goes below what the program left, and covers none of it.
+  // The message took the last row, where "Жду" was, and the next program's line follows it.
   const auto rows = ItemsIn(run.transcript, "row");
-  const auto message = std::ranges::find_if(
-      rows, [](const std::string& row) { return row.starts_with("Программа Probe завершилась"); });
-  ASSERT_NE(message, rows.begin());
-  ASSERT_NE(message, rows.end());
-  EXPECT_THAT(*(message - 1), StartsWith("Жду "));
+  ASSERT_EQ(rows.size(), kScreenRows);
+  EXPECT_THAT(rows.at(kScreenRows - 3), StartsWith("Программа Probe завершилась с ошибкой. "));
+  EXPECT_THAT(rows.at(kScreenRows - 2), StartsWith("b "));
 }
 
 TEST_F(HostTest, ClosingUnwindsTheProgramButTheEndOfTheScriptDoesNot) {
@@ -68,6 +66,29 @@ TEST_F(HostTest, ArgumentsAreNotInterpretedButLinuxPathsBecomeDosPaths) {
                {"key Esc"});
   EXPECT_THAT(switches.Heard(),
               ElementsAre("/F1=D:\\DOC\\A.TXT /D:D:\\DOC /F2=D:\\DOC\\LETTER.TXT /t=3 /X=a/b,"));
+  // A whole word names a new file as a value does, and text with a "/" in it stays text.
+  const HostRun words =
+      host.Run({"probe", (host.Home() / "doc/typo.txt").string(), "doc/new.txt", "да/нет", "/M1"},
+               {"key Esc"});
+  EXPECT_THAT(words.Heard(), ElementsAre("D:\\DOC\\TYPO.TXT D:\\DOC\\NEW.TXT да/нет /M1,"));
+}
+
+TEST_F(HostTest, TheViewerIsHandedANewFileByItsDosPathAndSaysThatItIsNotThere) {
+  host.Write("Книги/a.txt", "");
+  const HostRun run = host.Run({"MURAVEL", (host.Home() / "Книги/typo.txt").string()},
+                               {"key Esc", "key Enter", "key Esc", "key Enter"});
+  EXPECT_THAT(run.Heard(), Says("не найден загружаемый файл"));
+}
+
+TEST_F(HostTest, TheDeskExits0WhenTheUserLeavesAndFailsWhenItStops) {
+  EXPECT_EQ(host.Run({}, {"key Alt+X", "key Enter"}).status, 0);
+  // What makes the loop stop at once: the manager's old batch cannot be deleted.
+  const std::filesystem::path batch = host.SystemFolder() / "TALK/ZL_VANT.BAT";
+  std::ofstream(batch) << "ECHO stale\r\n";
+  std::filesystem::permissions(batch, std::filesystem::perms::owner_read);
+  const HostRun stopped = host.Run({});
+  EXPECT_THAT(stopped.Heard(), Says("работа остановлена"));
+  EXPECT_EQ(stopped.status, 255);
 }
 
 TEST_F(HostTest, APlainCommandHasNoPictureForTheMagnifier) {
@@ -137,6 +158,8 @@ TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndStatus2) {
       {host.Run({"probe", "/F1=/tmp"}), "/tmp has no DOS path"},
       {host.Run({"probe", "/F1=/tmp/letter.txt"}), "/tmp has no DOS path"},
       {host.Run({"probe", "/F1=./Новое письмо.txt"}), "does not fit DOS"},
+      {host.Run({"tarlem", "/F1=/no/such/folder/X.TXT"}), "no folder /no/such/folder"},
+      {host.Run({"MURAVEL", "./no/such.txt"}), "no folder ./no"},
   };
   for (const auto& [run, reason] : cases) {
     EXPECT_EQ(run.status, 2) << reason;

@@ -15,7 +15,9 @@
 namespace platform::testing {
 namespace {
 
+constexpr std::string_view kEnterAlternateScreen = "\33[?1049h";
 constexpr std::string_view kLeaveAlternateScreen = "\33[?1049l";
+constexpr std::string_view kNoSound = "talkdesk: no sound device; nothing will be heard";
 
 class LiveTerminalTest : public ::testing::Test {
  protected:
@@ -35,9 +37,9 @@ class LiveTerminalTest : public ::testing::Test {
   }
   void TearDown() override { close(terminal); }
 
-  // Reads on until the text comes or the host has gone.
-  bool Shows(std::string_view text) {
-    while (!base::Contains(output, text)) {
+  // Reads on until the text comes after `after`, or the host has gone.
+  bool Shows(std::string_view text, std::string_view after = "") {
+    while (!base::Contains(output.substr(std::min(output.find(after), output.size())), text)) {
       char bytes[4096];
       const ssize_t count = read(terminal, bytes, sizeof bytes);
       if (count <= 0) return false;
@@ -63,11 +65,21 @@ class LiveTerminalTest : public ::testing::Test {
 };
 
 TEST_F(LiveTerminalTest, CtrlCIsAKeyAndTheLastScreenStaysBehind) {
-  EXPECT_TRUE(output.starts_with("talkdesk: no sound device")) << output;
   ASSERT_EQ(write(terminal, "\3\r", 2), 2);
   EXPECT_TRUE(Shows(std::string(kLeaveAlternateScreen) + "Продолжить?\r\n"));
   EXPECT_EQ(Status(), 1);
   EXPECT_TRUE(EchoesKeys());
+}
+
+TEST_F(LiveTerminalTest, WhyNothingIsHeardStandsOnTheLastRowUntilAKeyAndIsPrintedAtTheEnd) {
+  EXPECT_TRUE(output.starts_with(kNoSound)) << output;
+  EXPECT_TRUE(Shows(kNoSound, kEnterAlternateScreen)) << output;
+  // The program's own last row is seen once a key has been pressed.
+  ASSERT_EQ(write(terminal, "?", 1), 1);
+  EXPECT_TRUE(Shows("Жду"));
+  ASSERT_EQ(write(terminal, "\r", 1), 1);
+  EXPECT_TRUE(Shows(kNoSound, kLeaveAlternateScreen)) << output;
+  EXPECT_EQ(Status(), 1);
 }
 
 TEST_F(LiveTerminalTest, AHangUpLetsTheProgramKeepItsWork) {

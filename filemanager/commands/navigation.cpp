@@ -97,12 +97,13 @@ Outcome Navigation::ChangeDrive(char drive) {
   // The root is what is tried, since the drive's current directory may have been removed.
   const std::string root{drive, ':', '\\'};
   const DosError trouble = files_.ListNames(root).Error();
-  if (const auto words =
-          DriveTroubleWords(trouble, files_.CurrentDirectoryOf(drive).ValueOr(root))) {
+  const std::string directory = files_.CurrentDirectoryOf(drive).ValueOr(root);
+  if (const auto words = DriveTroubleWords(trouble, directory)) {
     console_.voice.SayMessage(*words);
     return Stay{};
   }
-  SaySearchTrouble(console_.voice, trouble);
+  // The panels say what is wrong with the directory that they show.
+  if (directory != root) SaySearchTrouble(console_.voice, trouble);
 
   const DosError error = files_.ChangeDirectory(std::string{drive, ':'});
   if (!Failed(error)) return Arrive(kAnnouncePath);

@@ -29,7 +29,7 @@ class JourneyTest : public ::testing::Test {
   Texts Visit(Texts steps) {
     steps.push_back("Alt+X");
     const HostRun run = host.Run({}, KeySteps(steps));
-    EXPECT_EQ(run.status, 33) << run.output;
+    EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.Heard(), Says("досвидания"));
     return run.Heard();
   }

@@ -82,6 +82,11 @@ TEST_F(PanelsTest, ADirectoryThatCannotBeReadIsNotTakenForAnEmptyOne) {
     EXPECT_THAT(Heard(), Not(Says("пуст"))) << keys;
   }
   EXPECT_THAT(Heard(), SaysInOrder({"каталог", "пятая ошибка", "ди дом"}));
+  // Onto a drive whose root cannot be read, it is said once.
+  disk.MakeUnlistable("D:\\");
+  StartAfresh({"Alt+3 Alt+4"});
+  EXPECT_THAT(HeardLast(), SaysInOrder({"каталог", "пятая ошибка", "ди"}));
+  EXPECT_THAT(HeardLast(), Not(SaysInOrder({"пятая ошибка", "пятая ошибка"})));
 }
 
 TEST_F(PanelsTest, AParentThatHasGoneLeavesThePanelsWhereTheyWere) {

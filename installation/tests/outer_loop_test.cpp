@@ -77,7 +77,8 @@ TEST_F(OuterLoopTest, AfterACrashTheManagerStartsAgainButNotAfterTwoInARow) {
   for (const auto& c : cases) {
     starts = 0;
     ManagerThatEnds(c.runs);
-    Run("START");
+    // The host tells a stop from the user's goodbye by the code that the loop leaves.
+    EXPECT_EQ(Run("START") == kLeft, !c.stopped) << c.starts;
     EXPECT_EQ(starts, c.starts);
     EXPECT_EQ(::testing::Value(Heard(), Says("снова завершился с ошибкой")), c.stopped) << c.starts;
     EXPECT_THAT(disk.Read("LOG"), ::testing::Not(::testing::HasSubstr("crashed")));

@@ -42,6 +42,10 @@ void Screen::Clear(Attribute attribute) {
 }
 
 void Screen::Teletype(std::string_view text, Attribute attribute) {
+  if (!text.empty() && Cursor().row > kScreenRows) {
+    ScrollUp(*this, attribute);
+    MoveCursor({1, kScreenRows});
+  }
   Position at = {std::clamp(Cursor().column, 1, kScreenColumns),
                  std::clamp(Cursor().row, 1, kScreenRows)};
   for (const char c : text) {

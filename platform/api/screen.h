@@ -54,7 +54,8 @@ class Screen {
   // Also takes the cursor home.
   void Clear(Attribute attribute = kPlainAttribute);
   // Writes at the cursor and moves it: wraps at the right edge, scrolls at the bottom, and obeys
-  // CR, LF, Backspace and Tab. Unlike Process::Print it is never redirected.
+  // CR, LF, Backspace and Tab. A cursor below the screen stands at the start of the line to come,
+  // for which the screen scrolls first. Unlike Process::Print it is never redirected.
   void Teletype(std::string_view text, Attribute attribute = kPlainAttribute);
 };
 

@@ -15,6 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The file manager's exit code when the user leaves the desk.
+constexpr int kManagerLeft = 33;
+
 // Where the value of a switch such as /F1=NAME or /M:4 begins.
 std::optional<std::size_t> SwitchValueStart(std::string_view word) {
   if (!word.starts_with('/')) return std::nullopt;
@@ -24,6 +27,12 @@ std::optional<std::size_t> SwitchValueStart(std::string_view word) {
   if (!std::ranges::all_of(name, [](char c) { return base::IsLatinLetter(c) || base::IsDigit(c); }))
     return std::nullopt;
   return sign + 1;
+}
+
+// Whether a word that names nothing is a path all the same: it starts from the root, the present
+// folder or the one above.
+bool IsPlainlyAPath(std::string_view word) {
+  return word.starts_with('/') || word.starts_with("./") || word.starts_with("../");
 }
 
 }  // namespace
@@ -64,7 +73,10 @@ int Host::Run(World& world, const AwaitCall& await_call, std::optional<StandardS
                   MachineOptions{.speech = options_.speech && !streams,
                                  .free_memory = AvailableMemory,
                                  .streams = streams});
-  return machine->Operate([this](Interpreter& interpreter) { RunCommands(interpreter); });
+  std::optional<int> desk_status;
+  const int status =
+      machine->Operate([&](Interpreter& interpreter) { desk_status = RunCommands(interpreter); });
+  return desk_status.value_or(status);
 }
 
 void Host::OpenTranscript(const fs::path& path) {
@@ -96,21 +108,23 @@ std::string Host::DosWord(const std::string& linux_word) const {
   if (const std::optional<std::size_t> value = SwitchValueStart(linux_word)) {
     return base::FromUtf8(linux_word.substr(0, *value)) + DosValue(linux_word.substr(*value));
   }
-  std::error_code ignored;
-  const bool is_path = base::Contains(linux_word, '/') && linux_word != "/";
-  if (!is_path || !fs::exists(linux_word, ignored)) return base::FromUtf8(linux_word);
-  return DosPath(linux_word);
+  return DosValue(linux_word);
 }
 
 std::string Host::DosValue(const std::string& value) const {
   std::error_code ignored;
-  if (!base::Contains(value, '/')) return base::FromUtf8(value);
+  if (!base::Contains(value, '/') || value == "/") return base::FromUtf8(value);
   if (fs::exists(value, ignored)) return DosPath(value);
-  // A file still to be written, such as a new letter, in a folder that is there.
   const fs::path parent = fs::path(value).parent_path();
-  if (parent.empty() || parent == parent.root_path() || !fs::is_directory(parent, ignored)) {
-    return base::FromUtf8(value);
+  // A switch such as /M1 lies in no folder.
+  if (parent.empty() || parent == parent.root_path()) return base::FromUtf8(value);
+  if (!fs::is_directory(parent, ignored)) {
+    // Text such as "да/нет" is not taken for a path unless it plainly is one.
+    if (!IsPlainlyAPath(value)) return base::FromUtf8(value);
+    throw StartError("there is no folder " + parent.string() + " for " + value,
+                     "Нет тако+й па+пки.");
   }
+  // A file still to be written, such as a new letter, in a folder that is there.
   const std::string name = ShortNamesOf(fs::path(value).filename().string())[0];
   if (name.empty()) {
     throw StartError(value + " does not exist, and its name does not fit DOS; " +
@@ -130,15 +144,20 @@ std::string Host::DosPath(const fs::path& linux_path) const {
   return *path;
 }
 
-void Host::RunCommands(Interpreter& interpreter) const {
+std::optional<int> Host::RunCommands(Interpreter& interpreter) const {
   for (const std::string& line : options_.command_lines) interpreter.RunLine(base::FromUtf8(line));
-  if (command_.empty() && !options_.command_lines.empty()) return;
-  if (command_.empty()) return interpreter.RunCommand(std::string(kProgramDir) + "START.BAT", "");
+  if (command_.empty() && !options_.command_lines.empty()) return std::nullopt;
+  if (command_.empty()) {
+    interpreter.RunCommand(std::string(kProgramDir) + "START.BAT", "");
+    // The loop keeps the manager's code for the user's goodbye; any other end is a stop.
+    return interpreter.ErrorLevel() == kManagerLeft ? 0 : kCrashedErrorLevel;
+  }
 
   std::string tail;
   for (std::size_t i = 1; i < command_.size(); ++i)
     tail.append(i > 1 ? " " : "").append(command_[i]);
   interpreter.RunCommand(command_.front(), tail);
+  return std::nullopt;
 }
 
 }  // namespace platform

@@ -30,12 +30,16 @@ class Host {
  private:
   void OpenTranscript(const std::filesystem::path& path);
   void EnterFirstDirectory();
-  // A Linux path in a word of the command becomes its DOS path.
+  // A Linux path in a word of the command, whole or as a switch's value, becomes its DOS path:
+  // that of the file or folder, or of a new file in a folder on a drive. Throws StartError when a
+  // plain path leads into no folder.
   std::string DosWord(const std::string& linux_word) const;
   std::string DosValue(const std::string& value) const;
   // Throws StartError when the path lies on no drive.
   std::string DosPath(const std::filesystem::path& linux_path) const;
-  void RunCommands(Interpreter& interpreter) const;
+  // Gives the desk's own status once START.BAT has ended by itself: 0 when the user left, and a
+  // failure when it stopped. Nothing for a command, which gives its last ERRORLEVEL.
+  std::optional<int> RunCommands(Interpreter& interpreter) const;
 
   const Options& options_;
   DriveRoots drives_;

@@ -13,10 +13,27 @@ namespace {
 // this often while it computes.
 constexpr Duration kLookPeriod{30};
 
+// Bright white on red, as a sign of trouble.
+constexpr Attribute kNoticeAttribute = 0x4F;
+
+bool IsKey(const InputEvent& event) {
+  const auto* change = std::get_if<KeyChange>(&event);
+  return (change && change->down) || std::holds_alternative<KeyTyped>(event);
+}
+
+void PutNotice(Frame& frame, std::string_view notice) {
+  for (int column = 1; column <= kScreenColumns; ++column) {
+    const std::size_t index = column - 1;
+    frame.At({column, kScreenRows}) = {index < notice.size() ? notice[index] : ' ',
+                                       kNoticeAttribute};
+  }
+}
+
 }  // namespace
 
-LiveWorld::LiveWorld(const SharedState& state, FrontEnd& front_end, Loudspeaker& loudspeaker)
-    : state_(state), front_end_(front_end), loudspeaker_(loudspeaker) {}
+LiveWorld::LiveWorld(const SharedState& state, FrontEnd& front_end, Loudspeaker& loudspeaker,
+                     std::string notice)
+    : state_(state), front_end_(front_end), loudspeaker_(loudspeaker), notice_(std::move(notice)) {}
 
 void LiveWorld::Post(const InputEvent& event) {
   {
@@ -65,6 +82,10 @@ std::vector<InputEvent> LiveWorld::TakeEvents(Activity activity) {
   const auto end = singly ? events_.begin() + 1 : events_.end();
   std::vector<InputEvent> taken(events_.begin(), end);
   events_.erase(events_.begin(), end);
+  if (!notice_.empty() && std::ranges::any_of(taken, IsKey)) {
+    notice_.clear();
+    shown_frame_.reset();
+  }
   return taken;
 }
 
@@ -85,7 +106,8 @@ void LiveWorld::ShowChanges() {
     if (std::exchange(shown_edition_, picture.edition) != picture.edition)
       front_end_.ShowPicture(picture.pixels);
   } else {
-    const Frame frame = state_.VisibleFrame();
+    Frame frame = state_.VisibleFrame();
+    if (!notice_.empty()) PutNotice(frame, notice_);
     shown_edition_.reset();
     if (std::exchange(shown_frame_, frame) != frame) front_end_.Show(frame);
   }

@@ -15,7 +15,10 @@ namespace platform {
 
 class LiveWorld final : public World {
  public:
-  LiveWorld(const SharedState& state, FrontEnd& front_end, Loudspeaker& loudspeaker);
+  // A `notice` that is not empty, such as why nothing will be heard, stands on the last row of
+  // what is shown until the first key.
+  LiveWorld(const SharedState& state, FrontEnd& front_end, Loudspeaker& loudspeaker,
+            std::string notice = {});
 
   // The only call for other threads.
   void Post(const InputEvent& event);
@@ -47,6 +50,7 @@ class LiveWorld final : public World {
   std::mutex events_mutex_;
   std::deque<InputEvent> events_;
   std::atomic<bool> speaking_ = false;
+  std::string notice_;
   // What the front end has: one of the two.
   std::optional<Frame> shown_frame_;
   std::optional<std::uint32_t> shown_edition_;

@@ -85,9 +85,10 @@ std::string_view HelpText() {
 
 A talking working environment for blind and partly sighted people who read
 Russian or Ukrainian. Runs the -c lines in turn and then COMMAND or, given
-neither, C:\TALK\START.BAT (the file manager), and exits with the last
-ERRORLEVEL. An ARGUMENT that names an existing Linux file by a path with "/" is
-handed on as its DOS path.
+neither, C:\TALK\START.BAT (the file manager). An ARGUMENT, or the value of a
+switch such as /F1=, that is a Linux path with "/" is handed on as its DOS path,
+also when it names a new file in a folder that is there; a path into no folder
+is an error.
 
   --window           use a window (the default when there is a display)
   --terminal         use this terminal (the default otherwise)
@@ -130,8 +131,10 @@ A script has one step on a line. A step is taken when the program waits for inpu
 A transcript has the lines: say TEXT, tone HERTZ MS, tempo N, voice N, row TEXT
 and exit NAME CODE.
 
-Exit status 2: talkdesk could not start. 125: a program was waiting for input and
-the script was used up. 255: the last program failed.
+Exit status: after COMMAND or the -c lines, their last ERRORLEVEL, which is 255
+when the last program failed. After the file manager, 0 when you left it, and
+255 when it was stopped, as after two crashes in a row. 2: talkdesk could not
+start. 125: a program was waiting for input and the script was used up.
 )";
 }
 

@@ -61,8 +61,8 @@ int RunMachine(Host& host, LiveWorld& world) {
   });
 }
 
-int RunBesideFrontEnd(Host& host, FrontEnd& front_end, Loudspeaker& loudspeaker) {
-  LiveWorld world(host.State(), front_end, loudspeaker);
+int RunBesideFrontEnd(Host& host, FrontEnd& front_end, const OpenedLoudspeaker& sound) {
+  LiveWorld world(host.State(), front_end, *sound.loudspeaker, sound.complaint);
   const EndingSignalWatch signals([&] { world.Post(CloseRequest{}); });
   std::packaged_task<int()> machine([&] { return RunMachine(host, world); });
   std::future<int> status = machine.get_future();
@@ -96,8 +96,10 @@ int RunLive(const Options& options) {
   if (!sound.complaint.empty()) std::cerr << sound.complaint << '\n';
 
   host.State().time.StartReal(options.clock);
-  const int status = RunBesideFrontEnd(host, *OpenFrontEnd(options.front_end), *sound.loudspeaker);
+  const int status = RunBesideFrontEnd(host, *OpenFrontEnd(options.front_end), sound);
   PrintLastScreen(host.State().frame);
+  // Printed once more, now that no screen stands over it.
+  if (!sound.complaint.empty()) std::cerr << sound.complaint << '\n';
   host.CheckTranscript();
   return status;
 }

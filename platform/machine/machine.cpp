@@ -33,6 +33,16 @@ int LastRowInUse(const Screen& screen) {
   return 0;
 }
 
+// Below all that the program left, or else on the last row, so that nothing scrolls away and the
+// user can still read it. What is printed next begins on the row below it.
+void ShowBelowAll(Screen& screen, std::string_view line) {
+  const int row = std::min(LastRowInUse(screen) + 1, kScreenRows);
+  screen.Fill({1, row}, {kScreenColumns, row}, Cell{});
+  screen.PutText({1, row}, line, kPlainAttribute);
+  screen.SetCursorShape(CursorShape::kUnderline);
+  screen.MoveCursor({1, row + 1});
+}
+
 }  // namespace
 
 Machine::Machine(SharedState& state, World& world, Files& files, ProgramRunner& runner,
@@ -89,6 +99,10 @@ std::optional<int> Machine::Launch(std::string_view program, std::string_view co
 
 void Machine::Alert(std::string_view message) {
   unredirected_.PrintLine(base::WithoutStress(message));
+  Speak(message);
+}
+
+void Machine::Speak(std::string_view message) {
   // What was typed ahead for the program must neither silence this nor reach the next one.
   devices_.keyboard.FlushKeys();
   speech_.Speak(message);
@@ -102,13 +116,13 @@ void Machine::Breathe() {
 void Machine::AnnounceLayout(Layout layout) { sound_.Announce(LayoutTone(layout)); }
 
 void Machine::ReportCrash(std::string_view program) {
-  Screen& screen = devices_.screen;
-  screen.SetCursorShape(CursorShape::kUnderline);
-  // Below all that the program left, so that the user can still read it.
-  const int last_row = LastRowInUse(screen);
-  screen.MoveCursor({1, std::max(last_row, 1)});
-  if (last_row > 0) screen.Teletype(base::kLineEnd);
-  Alert(CrashMessage(program));
+  const std::string message = CrashMessage(program);
+  if (unredirected_.output == &console_) {
+    ShowBelowAll(devices_.screen, base::WithoutStress(message));
+  } else {
+    unredirected_.PrintLine(base::WithoutStress(message));
+  }
+  Speak(message);
 }
 
 void Machine::ReportLostResident(std::string_view program) {

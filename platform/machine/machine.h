@@ -70,6 +70,8 @@ class Machine final : private InterpreterHost {
   void Alert(std::string_view message) override;
   void Breathe() override;
 
+  // Says it at once, whatever was typed ahead.
+  void Speak(std::string_view message);
   void AnnounceLayout(Layout layout);
   void ReportCrash(std::string_view program);
 

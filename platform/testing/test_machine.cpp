@@ -29,6 +29,8 @@ class InProcessPrograms final : public ProgramRunner {
       return programs_.find(program)->second(services);
     } catch (const MachineClosing&) {
       return 0;
+    } catch (const ProgramCrash&) {
+      return std::nullopt;
     }
   }
 

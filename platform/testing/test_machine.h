@@ -23,6 +23,9 @@ using Program = std::function<int(const Services&)>;
 // What Run gives when a program was still waiting at the end of the script, or was killed.
 inline constexpr int kSwitchedOff = 125;
 
+// Thrown by an installed program, it ends the program as a crash would.
+struct ProgramCrash {};
+
 struct TestMachineOptions {
   bool speech = true;
   std::string clock = "2001-03-15 10:20:30";

@@ -88,6 +88,29 @@ TEST_F(ModelTest, TheConsoleWrapsScrollsAndReadsTypedLines) {
   EXPECT_EQ(Row(24), "ac");
 }
 
+TEST_F(ModelTest, ACrashIsToldBelowWhatTheProgramLeftAndScrollsNothingAway) {
+  const std::string message = "Программа Probe завершилась с ошибкой.";
+  for (const int last_row : {2, 24, kScreenRows}) {
+    RunProgram([&](const Services& machine) {
+      machine.screen.Clear();
+      machine.screen.PutText({1, 1}, "Заголовок"_cp, kPlainAttribute);
+      machine.screen.PutText({1, last_row}, std::string(kScreenColumns, 'x'), kPlainAttribute);
+      throw ProgramCrash{};
+    });
+    EXPECT_EQ(Row(1), "Заголовок");
+    const int message_row = std::min(last_row + 1, kScreenRows);
+    EXPECT_EQ(Row(message_row), message) << last_row;
+    if (message_row != last_row) {
+      EXPECT_EQ(Row(last_row), std::string(kScreenColumns, 'x'));
+    }
+    EXPECT_THAT(Heard(), Says(message));
+  }
+  // A line printed next begins on a row of its own, and its line end scrolls as any does.
+  RunProgram([](const Services& machine) { machine.process.PrintLine("дальше"_cp); });
+  EXPECT_EQ(Row(kScreenRows - 2), message);
+  EXPECT_EQ(Row(kScreenRows - 1), "дальше");
+}
+
 TEST_F(ModelTest, ClosingLetsTheProgramKeepItsWorkAndEndsTheBatch) {
   Install("Keeper", [](const Services& machine) {
     try {
