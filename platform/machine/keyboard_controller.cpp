@@ -72,12 +72,16 @@ void KeyboardController::Handle(const KeyChange& change) {
 void KeyboardController::Handle(const KeyTyped& typed) {
   KeyPress press = typed.press;
   press.flags.bits |= locks_;
+  if (!typed.with_key_before) arrival_entered_ = false;
   if (IsSwallowed(press.scan, true, press.flags)) return;
-  // A terminal does not tell a held key's repeats from presses. A second of the same move behind
-  // one that is still waiting would only carry the cursor on after the key is let go; a character
-  // is text, and is never dropped.
-  if (IsMovingKey(press) && state_.keys.Newest() == press) return;
+  // A terminal does not tell a held key's repeats from presses. The same move behind one that came
+  // earlier and still waits means that the program is behind: it would only carry the cursor on
+  // after the key is let go. Keys that came together were sent as they are, and a character is
+  // text: these are never dropped.
+  const bool behind = !arrival_entered_ && state_.keys.Newest() == press;
+  if (IsMovingKey(press) && behind) return;
   Enter(press);
+  arrival_entered_ = true;
 }
 
 void KeyboardController::ReleaseAll() {
