@@ -6,17 +6,6 @@
 namespace platform {
 namespace {
 
-struct FlagKey {
-  KeyPlace place;
-  std::uint8_t bit;
-};
-
-constexpr FlagKey kModifiers[] = {
-    {place::kLeftShift, ShiftFlags::kLeftShift}, {place::kRightShift, ShiftFlags::kRightShift},
-    {place::kLeftCtrl, ShiftFlags::kCtrl},       {place::kRightCtrl, ShiftFlags::kCtrl},
-    {place::kLeftAlt, ShiftFlags::kAlt},         {place::kRightAlt, ShiftFlags::kAlt},
-};
-
 constexpr FlagKey kLocks[] = {
     {place::kCapsLock, ShiftFlags::kCapsLock},
     {place::kNumLock, ShiftFlags::kNumLock},
@@ -87,7 +76,7 @@ void KeyboardController::Handle(const KeyTyped& typed) {
 void KeyboardController::ReleaseAll() {
   switch_armed_ = false;
   keypad_code_.reset();
-  for (const FlagKey& modifier : kModifiers) {
+  for (const FlagKey& modifier : kModifierKeys) {
     if (IsHeld(modifier.place)) Handle(KeyChange{modifier.place, false});
   }
   held_.reset();
@@ -103,7 +92,7 @@ bool KeyboardController::IsSwallowed(std::uint8_t scan, bool make, ShiftFlags fl
 
 void KeyboardController::Press(KeyPlace place, bool repeated) {
   const ShiftFlags flags = Flags();
-  if (BitOf(kModifiers, place)) {
+  if (BitOf(kModifierKeys, place)) {
     if (!repeated) switch_armed_ = flags.Ctrl() && flags.Shift() && !flags.Alt();
     return;
   }
@@ -122,7 +111,7 @@ void KeyboardController::Press(KeyPlace place, bool repeated) {
 }
 
 void KeyboardController::Release(KeyPlace place) {
-  if (BitOf(kModifiers, place) && std::exchange(switch_armed_, false)) {
+  if (BitOf(kModifierKeys, place) && std::exchange(switch_armed_, false)) {
     SwitchLayout(IsHeld(place::kRightCtrl));
   }
   held_.reset(IndexOf(place));
@@ -149,7 +138,7 @@ bool KeyboardController::IsHeld(KeyPlace place) const { return held_[IndexOf(pla
 
 ShiftFlags KeyboardController::Flags() const {
   ShiftFlags flags{locks_};
-  for (const FlagKey& modifier : kModifiers) {
+  for (const FlagKey& modifier : kModifierKeys) {
     if (IsHeld(modifier.place)) flags.bits |= modifier.bit;
   }
   return flags;

@@ -51,17 +51,12 @@ Parsed ParseHalfKey(std::string_view argument) {
 
 // A key as a terminal sends it, with the modifiers of the chord.
 std::optional<KeyPress> TerminalKey(std::string_view name) {
-  constexpr std::pair<KeyPlace, std::uint8_t> kModifiers[] = {
-      {place::kLeftShift, ShiftFlags::kLeftShift}, {place::kRightShift, ShiftFlags::kRightShift},
-      {place::kLeftCtrl, ShiftFlags::kCtrl},       {place::kRightCtrl, ShiftFlags::kCtrl},
-      {place::kLeftAlt, ShiftFlags::kAlt},         {place::kRightAlt, ShiftFlags::kAlt},
-  };
   const auto chord = ParseChord(name);
   if (!chord) return std::nullopt;
   ShiftFlags flags;
   for (const KeyPlace key : *chord) {
-    for (const auto& [modifier, bit] : kModifiers) {
-      if (key == modifier) flags.bits |= bit;
+    for (const FlagKey& modifier : kModifierKeys) {
+      if (key == modifier.place) flags.bits |= modifier.bit;
     }
   }
   return TranslateKey(chord->back(), flags, Layout::kEnglish);
