@@ -1,6 +1,8 @@
 // The whole system with real processes, as a user meets it.
 #include <filesystem>
+#include <fstream>
 
+#include "platform/machine/drives/system_folder.h"
 #include "platform/testing/key_steps.h"
 #include "platform/testing/machine_test.h"
 #include "platform/testing/real_host.h"
@@ -10,6 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
 using ::testing::StartsWith;
 
@@ -74,6 +77,32 @@ TEST(DaysWork, TheTextToolsAreAlsoPlainLinuxCommands) {
   EXPECT_THAT(host.Read("MAIL.XLL"), ::testing::MatchesRegex("рапа ?папа\\s*"));
   EXPECT_THAT(host.Read("MAIL.MSK"), ::testing::HasSubstr("мама"));
   EXPECT_THAT(host.Run({"QVRTALK", "MAIL.TXT", "PAIRS.MSK"}).Heard(), Says("замена выполнена"));
+}
+
+// The build's shipped files, each of them changed, as the next version might ship them.
+fs::path NextVersionOfTheShippedFiles(const fs::path& folder) {
+  fs::copy(fs::path(TALKDESK_BIN).parent_path() / "share", folder, fs::copy_options::recursive);
+  for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder)) {
+    if (file.is_regular_file()) std::ofstream(file.path(), std::ios::app) << "next";
+  }
+  return folder;
+}
+
+TEST(DaysWork, TheNextVersionTakesNothingThatTheProgramsWroteForTheUsersEdit) {
+  RealHost host;
+  host.Write("A.TXT", "Письмо.\n");
+  const HostRun run = host.Run({"-c", "MURAVEL A.TXT", "-c", "tarlem A.TXT", "-c", "START"},
+                               KeySteps({"Esc Enter", "Alt+X", "Alt+X"}));
+  EXPECT_THAT(run.Exits(), ElementsAre("MURAVEL 0", "tarlem 0", "ZL_VANT 33"));
+  const fs::path talk = host.SystemFolder() / "TALK";
+  const std::string settings = host.Read(talk / "RQ.INI");
+
+  const fs::path next = NextVersionOfTheShippedFiles(host.Home() / "next");
+  const FillReport filled = FillSystemFolder(next, host.SystemFolder());
+  EXPECT_TRUE(filled.complete);
+  EXPECT_THAT(filled.kept, IsEmpty());
+  EXPECT_EQ(host.Read(talk / "RQ.INI"), settings);
+  EXPECT_EQ(host.Read(talk / "START.BAT"), host.Read(next / "TALK/START.BAT"));
 }
 
 }  // namespace

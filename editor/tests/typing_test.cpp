@@ -24,6 +24,7 @@ TEST_F(Typing, KeysChangeTheText) {
       {"раз два три\n", {"End Ctrl+Backspace Ctrl+Backspace"}, "раз \n"},
       {"раз два\n", {"Ins", "type во", "Del Enter"}, "во  два \n"},
       {"раз\n", {"End Right Right Right", "type ы"}, "раз   ы \n"},
+      {"abcdef\n", {"End", "terminal Left Left Left", "type X"}, "abcXdef \n"},
       {"раз\n", {"Tab Esc Ctrl+A Ctrl+Z Ctrl+C", "type ═"}, "═раз \n"},
       {"раз\n", {"F4", "type да", "Del Backspace Ctrl+Y Shift+Ins"}, "раз \n"},
       {"раз\nдва\n", {"Right", Menu(kGoToLine), "type 2", "Enter", "type я"}, "раз \nдява \n"},

@@ -42,6 +42,18 @@ constexpr KeyPlace PadDigit(int digit) {
 }
 }  // namespace place
 
+// A key that sets a shift flag while it is down, or toggles one.
+struct FlagKey {
+  KeyPlace place;
+  std::uint8_t bit;
+};
+
+inline constexpr FlagKey kModifierKeys[] = {
+    {place::kLeftShift, ShiftFlags::kLeftShift}, {place::kRightShift, ShiftFlags::kRightShift},
+    {place::kLeftCtrl, ShiftFlags::kCtrl},       {place::kRightCtrl, ShiftFlags::kCtrl},
+    {place::kLeftAlt, ShiftFlags::kAlt},         {place::kRightAlt, ShiftFlags::kAlt},
+};
+
 // What pressing the key puts into the buffer; nothing for a modifier, a lock, or a combination
 // without a code. Alt counts before Ctrl, Ctrl before Shift; both go by place in any layout.
 std::optional<KeyPress> TranslateKey(KeyPlace place, ShiftFlags flags, Layout layout);

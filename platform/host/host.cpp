@@ -44,9 +44,9 @@ Host::Host(const Options& options)
       transcript_([this](const std::string& line) { *transcript_stream_ << line << std::endl; }) {
   const fs::path& folder = drives_.at('C');
   const FillReport filled = FillSystemFolder(ShippedFilesFolder(), folder);
-  for (const std::string& kept : filled.kept) {
-    std::cerr << "talkdesk: " << kept << " stays as you changed it; the new version is in "
-              << ShippedFilesFolder().string() << '\n';
+  for (const KeptFile& kept : filled.kept) {
+    std::cerr << "talkdesk: " << kept.dos_path << " stays as you changed it; the new version is "
+              << kept.new_version.string() << '\n';
   }
   if (!filled.complete) {
     std::cerr << "talkdesk: not all files could be put into " << folder.string() << '\n';

@@ -119,6 +119,9 @@ A script has one step on a line. A step is taken when the program waits for inpu
   down NAME, up NAME half of that
   hold NAME MS       hold the key down for MS milliseconds of the clock, whatever
                      the program does; it repeats as a desktop's keyboard does
+  terminal NAME...   the keys as a terminal sends them, all in one read
+  terminal-hold NAME MS
+                     the same hold in a terminal, where each repeat is the key again
   type TEXT          each character, whatever the layout
   mouse COLUMN ROW   move the mouse; both count from 1
   click BUTTON       left, right or middle

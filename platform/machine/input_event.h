@@ -18,6 +18,8 @@ struct KeyChange {
 // to the flags.
 struct KeyTyped {
   KeyPress press;
+  // It came at once with the key typed before it, in one read: from a tool, a paste or a slow line.
+  bool with_key_before = false;
 };
 
 // The keys that are held will not be seen coming up.

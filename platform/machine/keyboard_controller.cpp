@@ -6,17 +6,6 @@
 namespace platform {
 namespace {
 
-struct FlagKey {
-  KeyPlace place;
-  std::uint8_t bit;
-};
-
-constexpr FlagKey kModifiers[] = {
-    {place::kLeftShift, ShiftFlags::kLeftShift}, {place::kRightShift, ShiftFlags::kRightShift},
-    {place::kLeftCtrl, ShiftFlags::kCtrl},       {place::kRightCtrl, ShiftFlags::kCtrl},
-    {place::kLeftAlt, ShiftFlags::kAlt},         {place::kRightAlt, ShiftFlags::kAlt},
-};
-
 constexpr FlagKey kLocks[] = {
     {place::kCapsLock, ShiftFlags::kCapsLock},
     {place::kNumLock, ShiftFlags::kNumLock},
@@ -72,18 +61,22 @@ void KeyboardController::Handle(const KeyChange& change) {
 void KeyboardController::Handle(const KeyTyped& typed) {
   KeyPress press = typed.press;
   press.flags.bits |= locks_;
+  if (!typed.with_key_before) arrival_entered_ = false;
   if (IsSwallowed(press.scan, true, press.flags)) return;
-  // A terminal does not tell a held key's repeats from presses. A second of the same move behind
-  // one that is still waiting would only carry the cursor on after the key is let go; a character
-  // is text, and is never dropped.
-  if (IsMovingKey(press) && state_.keys.Newest() == press) return;
+  // A terminal does not tell a held key's repeats from presses. The same move behind one that came
+  // earlier and still waits means that the program is behind: it would only carry the cursor on
+  // after the key is let go. Keys that came together were sent as they are, and a character is
+  // text: these are never dropped.
+  const bool behind = !arrival_entered_ && state_.keys.Newest() == press;
+  if (IsMovingKey(press) && behind) return;
   Enter(press);
+  arrival_entered_ = true;
 }
 
 void KeyboardController::ReleaseAll() {
   switch_armed_ = false;
   keypad_code_.reset();
-  for (const FlagKey& modifier : kModifiers) {
+  for (const FlagKey& modifier : kModifierKeys) {
     if (IsHeld(modifier.place)) Handle(KeyChange{modifier.place, false});
   }
   held_.reset();
@@ -99,7 +92,7 @@ bool KeyboardController::IsSwallowed(std::uint8_t scan, bool make, ShiftFlags fl
 
 void KeyboardController::Press(KeyPlace place, bool repeated) {
   const ShiftFlags flags = Flags();
-  if (BitOf(kModifiers, place)) {
+  if (BitOf(kModifierKeys, place)) {
     if (!repeated) switch_armed_ = flags.Ctrl() && flags.Shift() && !flags.Alt();
     return;
   }
@@ -118,7 +111,7 @@ void KeyboardController::Press(KeyPlace place, bool repeated) {
 }
 
 void KeyboardController::Release(KeyPlace place) {
-  if (BitOf(kModifiers, place) && std::exchange(switch_armed_, false)) {
+  if (BitOf(kModifierKeys, place) && std::exchange(switch_armed_, false)) {
     SwitchLayout(IsHeld(place::kRightCtrl));
   }
   held_.reset(IndexOf(place));
@@ -145,7 +138,7 @@ bool KeyboardController::IsHeld(KeyPlace place) const { return held_[IndexOf(pla
 
 ShiftFlags KeyboardController::Flags() const {
   ShiftFlags flags{locks_};
-  for (const FlagKey& modifier : kModifiers) {
+  for (const FlagKey& modifier : kModifierKeys) {
     if (IsHeld(modifier.place)) flags.bits |= modifier.bit;
   }
   return flags;

@@ -44,6 +44,9 @@ class KeyboardController {
   bool switch_armed_ = false;
   // The code being typed on the keypad while Alt is held.
   std::optional<std::uint8_t> keypad_code_;
+  // A key of the terminal's latest read has entered the buffer, so that the newest waiting key, if
+  // any, came with it.
+  bool arrival_entered_ = false;
   Instant last_key_time_{0};
 };
 

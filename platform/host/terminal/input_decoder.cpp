@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "base/code_page.h"
 #include "base/text.h"
@@ -132,6 +133,13 @@ Events InputDecoder::Feed(std::string_view bytes) {
     rest.remove_prefix(length);
   }
   unfinished_.erase(0, unfinished_.size() - rest.size());
+  // The keys of one read came at once.
+  bool key_before = false;
+  for (InputEvent& event : events) {
+    if (auto* typed = std::get_if<KeyTyped>(&event)) {
+      typed->with_key_before = std::exchange(key_before, true);
+    }
+  }
   return events;
 }
 

@@ -15,7 +15,8 @@ namespace platform {
 // Mouse positions are the terminal's own, and may lie beyond the screen.
 class InputDecoder {
  public:
-  // The bytes may end anywhere; an unfinished sequence is kept for the next call.
+  // The bytes may end anywhere; an unfinished sequence is kept for the next call. They are one
+  // read, so each key after the first came with the key before it.
   std::vector<InputEvent> Feed(std::string_view bytes);
 
   // How long to wait for the rest of an unfinished sequence, if there is one.

@@ -6,6 +6,7 @@
 #include "base/code_page.h"
 #include "platform/machine/drives/folder.h"
 #include "platform/machine/drives/linux_file.h"
+#include "platform/machine/drives/programs_own_files.h"
 #include "platform/machine/drives/replacement_file.h"
 #include "platform/machine/drives/shipped_manifest.h"
 
@@ -60,7 +61,7 @@ class Filler {
         Fill(shipped.path(), present_dir / present_name, child + '/', dos_child + '\\');
       } else if (found.Error() == DosError::kFileNotFound) {
         Copy(shipped.path(), present_dir / shipped_name, child);
-      } else if (found) {
+      } else if (found && !IsProgramsOwnFile(child)) {
         Update(shipped.path(), present_dir / present_name, child, dos_child);
       }
     }
@@ -72,10 +73,10 @@ class Filler {
  private:
   void Copy(const fs::path& shipped, const fs::path& present, const std::string& name) {
     const std::optional<ContentHash> hash = HashOfFile(shipped);
-    if (hash && CopyWhole(shipped, present)) {
-      after_.Set(name, *hash);
-    } else {
+    if (!hash || !CopyWhole(shipped, present)) {
       report_.complete = false;
+    } else if (!IsProgramsOwnFile(name)) {
+      after_.Set(name, *hash);
     }
   }
 
@@ -92,7 +93,7 @@ class Filler {
       return after_.Set(name, *put_there);
     }
     // The user's own. Without a record it may be, so it stays too.
-    if (put_there != now_shipped) report_.kept.push_back("C:\\" + dos_name);
+    if (put_there != now_shipped) report_.kept.push_back({"C:\\" + dos_name, shipped});
     after_.Set(name, *now_shipped);
   }
 

@@ -9,19 +9,27 @@
 
 namespace platform {
 
+// A file that the user has changed, of which another version now ships.
+struct KeptFile {
+  std::string dos_path;  // On C:.
+  std::filesystem::path new_version;
+
+  bool operator==(const KeptFile&) const = default;
+};
+
 struct FillReport {
   // All that was missing or out of date could be put there.
   bool complete = true;
-  // The files, as DOS paths on C:, that the user has changed and of which another version now
-  // ships. Each is named once for each new version.
-  std::vector<std::string> kept;
+  // Each is named once for each new version.
+  std::vector<KeptFile> kept;
 };
 
 // Brings the system folder up to the build's share/ tree, comparing names case-blind: copies what
 // it lacks, and replaces each file that is still as the host put it there (C:\TALK\SHIPPED.LST
 // remembers that) but is no longer what ships. A file that the user changed is never touched, and
-// a file appears or is replaced whole or not at all. A drive without that record was filled by a
-// talkdesk that kept none, and `unrecorded` says what that one put there.
+// a file appears or is replaced whole or not at all. A file that the programs write back is the
+// user's state from the moment it is there. A drive without that record was filled by a talkdesk
+// that kept none, and `unrecorded` says what that one put there.
 FillReport FillSystemFolder(const std::filesystem::path& share_dir,
                             const std::filesystem::path& system_folder,
                             const ShippedManifest& unrecorded = LastUnrecordedRelease());

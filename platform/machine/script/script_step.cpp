@@ -49,13 +49,52 @@ Parsed ParseHalfKey(std::string_view argument) {
   return chord ? One(InputStep{kHalf(*chord)}) : std::nullopt;
 }
 
-Parsed ParseHold(std::string_view argument) {
+// A key as a terminal sends it, with the modifiers of the chord.
+std::optional<KeyPress> TerminalKey(std::string_view name) {
+  const auto chord = ParseChord(name);
+  if (!chord) return std::nullopt;
+  ShiftFlags flags;
+  for (const KeyPlace key : *chord) {
+    for (const FlagKey& modifier : kModifierKeys) {
+      if (key == modifier.place) flags.bits |= modifier.bit;
+    }
+  }
+  return TranslateKey(chord->back(), flags, Layout::kEnglish);
+}
+
+// The name of a key and a number of milliseconds.
+std::optional<std::pair<std::string, Duration>> HoldArguments(std::string_view argument) {
   const std::vector<std::string> words = base::SplitAtBlanks(argument);
   if (words.size() != 2) return std::nullopt;
-  const auto chord = ParseChord(words[0]);
   const std::optional<int> milliseconds = base::ParseInt(words[1]);
-  if (!chord || !(milliseconds >= 0)) return std::nullopt;
-  return One(HoldStep{Downs(*chord), chord->back(), Duration(*milliseconds), Ups(*chord)});
+  if (!(milliseconds >= 0)) return std::nullopt;
+  return std::pair(words[0], Duration(*milliseconds));
+}
+
+Parsed ParseHold(std::string_view argument) {
+  const auto arguments = HoldArguments(argument);
+  const auto chord = arguments ? ParseChord(arguments->first) : std::nullopt;
+  if (!chord) return std::nullopt;
+  return One(
+      HoldStep{Downs(*chord), KeyChange{chord->back(), true}, arguments->second, Ups(*chord)});
+}
+
+Parsed ParseTerminalHold(std::string_view argument) {
+  const auto arguments = HoldArguments(argument);
+  const auto press = arguments ? TerminalKey(arguments->first) : std::nullopt;
+  if (!press) return std::nullopt;
+  return One(HoldStep{{KeyTyped{*press}}, KeyTyped{*press}, arguments->second, {}});
+}
+
+Parsed ParseTerminal(std::string_view argument) {
+  Events events;
+  for (const std::string& name : base::SplitAtBlanks(argument)) {
+    const std::optional<KeyPress> press = TerminalKey(name);
+    if (!press) return std::nullopt;
+    events.push_back(KeyTyped{*press, !events.empty()});
+  }
+  if (events.empty()) return std::nullopt;
+  return One(InputStep{std::move(events)});
 }
 
 Parsed ParseType(std::string_view argument) {
@@ -111,10 +150,11 @@ Parsed ParseClose(std::string_view argument) {
 }
 
 constexpr std::pair<std::string_view, Parsed (*)(std::string_view)> kVerbs[] = {
-    {"key", ParseKey},       {"down", ParseHalfKey<Downs>}, {"up", ParseHalfKey<Ups>},
-    {"hold", ParseHold},     {"type", ParseType},           {"mouse", ParseMouse},
-    {"click", ParseClick},   {"wait", ParseWait},           {"interrupt", ParseInterrupt},
-    {"screen", ParseScreen}, {"picture", ParsePicture},     {"close", ParseClose},
+    {"key", ParseKey},         {"down", ParseHalfKey<Downs>}, {"up", ParseHalfKey<Ups>},
+    {"hold", ParseHold},       {"terminal", ParseTerminal},   {"terminal-hold", ParseTerminalHold},
+    {"type", ParseType},       {"mouse", ParseMouse},         {"click", ParseClick},
+    {"wait", ParseWait},       {"interrupt", ParseInterrupt}, {"screen", ParseScreen},
+    {"picture", ParsePicture}, {"close", ParseClose},
 };
 
 }  // namespace

@@ -21,7 +21,8 @@ struct InputStep {
 // desktop's keyboard does. The script goes on once it is let go.
 struct HoldStep {
   std::vector<InputEvent> downs;
-  KeyPlace repeating;
+  // A window sees the key go down again; a terminal, the key typed again.
+  InputEvent repeat;
   Duration duration;
   std::vector<InputEvent> ups;
 };

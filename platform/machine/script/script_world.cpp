@@ -71,7 +71,7 @@ std::optional<ScriptStep> ScriptWorld::NextStep() {
 
 void ScriptWorld::StartHolding(const HoldStep& hold) {
   const Instant now = state_.time.Now();
-  held_ = HeldKey{hold.repeating, now + kRepeatDelay, now + hold.duration, hold.ups};
+  held_ = HeldKey{hold.repeat, now + kRepeatDelay, now + hold.duration, hold.ups};
   no_step_before_ = held_->release;
 }
 
@@ -83,7 +83,7 @@ std::optional<std::vector<InputEvent>> ScriptWorld::HeldKeyChange(Instant limit)
   }
   state_.time.AdvanceTo(held_->next_repeat);
   held_->next_repeat += kRepeatInterval;
-  return std::vector<InputEvent>{KeyChange{held_->place, true}};
+  return std::vector<InputEvent>{held_->repeat};
 }
 
 std::vector<InputEvent> ScriptWorld::TakeSteps(std::optional<Instant> deadline) {

@@ -40,7 +40,7 @@ class ScriptWorld final : public World {
 
  private:
   struct HeldKey {
-    KeyPlace place;
+    InputEvent repeat;
     Instant next_repeat;
     Instant release;
     std::vector<InputEvent> ups;

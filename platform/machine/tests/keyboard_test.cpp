@@ -189,26 +189,41 @@ std::vector<Acted> ActedOn(TestMachine& machine, Duration cost, const Steps& ste
   return acted;
 }
 
+// In a window a repeat is the key going down again; in a terminal, the key typed again.
+constexpr std::string_view kHolds[] = {"hold", "terminal-hold"};
+
 TEST_F(KeyboardTest, AProgramThatKeepsUpSeesEveryRepeatOfAHeldKey) {
-  const std::vector<Acted> acted = ActedOn(*this, 0ms, {"hold Down 2000", "key Tab"});
-  // The press, and repeats from 660 ms on, 25 a second.
-  EXPECT_EQ(std::ranges::count(acted, Key::kDown, &Acted::key), 1 + 34);
-  EXPECT_EQ(acted.back().key, Key::kTab);
+  for (const std::string_view hold : kHolds) {
+    const std::vector<Acted> acted =
+        ActedOn(*this, 0ms, {std::string(hold) + " Down 2000", "key Tab"});
+    // The press, and repeats from 660 ms on, 25 a second.
+    EXPECT_EQ(std::ranges::count(acted, Key::kDown, &Acted::key), 1 + 34) << hold;
+    EXPECT_EQ(acted.back().key, Key::kTab) << hold;
+  }
 }
 
 TEST_F(KeyboardTest, AHeldKeyLeavesASlowProgramNoBacklog) {
-  const Instant start = View().clock.Now();
-  const Instant release = start + 2000ms;
-  const std::vector<Acted> acted =
-      ActedOn(*this, 250ms, {"hold Down 2000", "wait 3000", "key Tab"});
-  const auto moves_after_release = std::ranges::count_if(
-      acted, [&](const Acted& act) { return act.key == Key::kDown && act.at > release; });
-  // It went on moving while the key was held; once let go, at most the repeat it had in hand.
-  EXPECT_GE(std::ranges::count(acted, Key::kDown, &Acted::key), 6);
-  EXPECT_LE(moves_after_release, 1);
-  // The Tab, pressed three seconds after the last move, is acted on as it comes.
+  for (const std::string_view hold : kHolds) {
+    const Instant start = View().clock.Now();
+    const Instant release = start + 2000ms;
+    const std::vector<Acted> acted =
+        ActedOn(*this, 250ms, {std::string(hold) + " Down 2000", "wait 3000", "key Tab"});
+    const auto moves_after_release = std::ranges::count_if(
+        acted, [&](const Acted& act) { return act.key == Key::kDown && act.at > release; });
+    // It went on moving while the key was held; once let go, at most the repeat it had in hand.
+    EXPECT_GE(std::ranges::count(acted, Key::kDown, &Acted::key), 6) << hold;
+    EXPECT_LE(moves_after_release, 1) << hold;
+    // The Tab, pressed three seconds after the last move, is acted on as it comes.
+    EXPECT_EQ(acted.back().key, Key::kTab) << hold;
+    EXPECT_LE(acted.back().at, release + 2 * 250ms + 3000ms) << hold;
+  }
+}
+
+TEST_F(KeyboardTest, MovesThatATerminalSendsAtOnceAllReachASlowProgram) {
+  // As a tool, a paste or a slow line sends them: one read.
+  const std::vector<Acted> acted = ActedOn(*this, 250ms, {"terminal Left Left Left", "key Tab"});
+  EXPECT_EQ(std::ranges::count(acted, Key::kLeft, &Acted::key), 3);
   EXPECT_EQ(acted.back().key, Key::kTab);
-  EXPECT_LE(acted.back().at, release + 2 * 250ms + 3000ms);
 }
 
 // The key controller alone, as the window and the terminal feed it.
@@ -236,6 +251,8 @@ TEST_F(KeyBufferTest, RepeatsDoNotPileUpAndPressesAndCharactersAreKept) {
   const auto typed = [](KeyPlace place, ShiftFlags flags = {}) {
     return KeyTyped{*TranslateKey(place, flags, Layout::kEnglish)};
   };
+  // The next key of the same read.
+  const auto with_it = [&](KeyPlace place) { return KeyTyped{typed(place).press, true}; };
   const KeyTyped letter{TypedCharacter('a')};
   const InputEvent enter = typed(place::kEnter);
   const ShiftFlags ctrl{ShiftFlags::kCtrl};
@@ -259,6 +276,12 @@ TEST_F(KeyBufferTest, RepeatsDoNotPileUpAndPressesAndCharactersAreKept) {
       {"terminal: the same move again",
        {typed(place::kDown), typed(place::kDown), typed(place::kDown)},
        {Key::kDown}},
+      {"terminal: the same move, sent in one read",
+       {typed(place::kLeft), with_it(place::kLeft), with_it(place::kLeft)},
+       {Key::kLeft, Key::kLeft, Key::kLeft}},
+      {"terminal: a read behind the same move, still waiting from the read before",
+       {typed(place::kLeft), typed(place::kLeft), with_it(place::kLeft), with_it(place::kUp)},
+       {Key::kLeft, Key::kUp}},
       {"terminal: paging and Ctrl moves",
        {typed(place::kPgDn), typed(place::kPgDn), typed(place::kRight, ctrl),
         typed(place::kRight, ctrl)},

@@ -109,5 +109,21 @@ TEST(InputDecoderTest, NothingOfAnUnknownSequenceIsTyped) {
   ExpectEvents({{"\33[1;", ""}, {"\33[1;\33[B", "50E0"}});
 }
 
+TEST(InputDecoderTest, TheKeysOfOneReadCameWithTheKeyBeforeThem) {
+  const auto with_key_before = [](const std::vector<InputEvent>& events) {
+    std::vector<bool> marks;
+    for (const InputEvent& event : events) {
+      if (const auto* typed = std::get_if<KeyTyped>(&event))
+        marks.push_back(typed->with_key_before);
+    }
+    return marks;
+  };
+  InputDecoder decoder;
+  EXPECT_EQ(with_key_before(decoder.Feed("\33[D\33[<0;1;2M\33[Dx\33[")),
+            (std::vector{false, true, true}));
+  // The torn sequence is the first key of the next read.
+  EXPECT_EQ(with_key_before(decoder.Feed("D")), (std::vector{false}));
+}
+
 }  // namespace
 }  // namespace platform

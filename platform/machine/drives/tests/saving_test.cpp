@@ -57,7 +57,8 @@ TEST_F(SavingTest, TheSystemFolderGetsWhatItLacksAndKeepsWhatTheUserHad) {
   FillReport filled = FillSystemFolder(share, c);
   EXPECT_TRUE(filled.complete);
   // Whether the user wrote it or an older talkdesk did, nothing tells: it stays, and is named once.
-  EXPECT_THAT(filled.kept, ::testing::ElementsAre("C:\\TALK\\T.PAR"));
+  EXPECT_THAT(filled.kept,
+              ::testing::ElementsAre(KeptFile{"C:\\TALK\\T.PAR", share / "TALK/T.PAR"}));
   EXPECT_EQ(
       WithoutManifest(ReadTree(c)),
       (LinuxTree{{"talk/t.par", "the user's"}, {"talk/NEW.BAT", "new"}, {"talk/DIC/A", "words"}}));
@@ -80,8 +81,10 @@ TEST_F(SavingTest, AnUpdateReplacesTheFilesThatTheUserLeftAsShipped) {
                     {"TUTOR/ZV.DKT", "course 2"}});
   const FillReport filled = FillSystemFolder(share, c);
   EXPECT_TRUE(filled.complete);
-  // The help changed only on C:, so no new version of it is lost.
-  EXPECT_THAT(filled.kept, ::testing::ElementsAre("C:\\TALK\\T.PAR"));
+  // The help changed only on C:, so no new version of it is lost. The new settings are named where
+  // the user finds them.
+  EXPECT_THAT(filled.kept,
+              ::testing::ElementsAre(KeptFile{"C:\\TALK\\T.PAR", share / "TALK/T.PAR"}));
   EXPECT_EQ(WithoutManifest(ReadTree(c)), (LinuxTree{{"TALK/START.BAT", "loop 2"},
                                                      {"TALK/T.PAR", "my settings"},
                                                      {"TALK/T.HLP", "my help"},
@@ -102,9 +105,31 @@ TEST_F(SavingTest, ADriveFilledBeforeAnyRecordWasKeptIsUpdatedWhereItIsAsThatRel
   unrecorded.Set("TALK/T.PAR", HashOf("settings 1"));
 
   EXPECT_THAT(FillSystemFolder(share, c, unrecorded).kept,
-              ::testing::ElementsAre("C:\\TALK\\T.PAR"));
+              ::testing::ElementsAre(KeptFile{"C:\\TALK\\T.PAR", share / "TALK/T.PAR"}));
   EXPECT_EQ(WithoutManifest(ReadTree(c)),
             (LinuxTree{{"TALK/START.BAT", "loop 2"}, {"TALK/T.PAR", "my settings"}}));
+}
+
+TEST_F(SavingTest, WhatTheProgramsWriteBackIsPutThereOnceAndThenLeftAlone) {
+  const fs::path share = folder.Subfolder("share");
+  WriteTree(share, {{"TALK/RQ.INI", "settings 1"}, {"TALK/RQ.CFG", "alarms 1"}});
+  EXPECT_TRUE(FillSystemFolder(share, c).complete);
+  // The viewer leaves, writing its settings, though the user changed none.
+  WriteTree(c, {{"TALK/RQ.INI", "settings 1, as written back"}});
+
+  for (const std::string version : {"2", "3"}) {
+    WriteTree(share,
+              {{"TALK/RQ.INI", "settings " + version}, {"TALK/RQ.CFG", "alarms " + version}});
+    const FillReport filled = FillSystemFolder(share, c);
+    EXPECT_TRUE(filled.complete);
+    EXPECT_THAT(filled.kept, ::testing::IsEmpty()) << version;
+    EXPECT_EQ(
+        WithoutManifest(ReadTree(c)),
+        (LinuxTree{{"TALK/RQ.INI", "settings 1, as written back"}, {"TALK/RQ.CFG", "alarms 1"}}));
+  }
+  fs::remove(c / "TALK/RQ.CFG");
+  EXPECT_THAT(FillSystemFolder(share, c).kept, ::testing::IsEmpty());
+  EXPECT_EQ(WithoutManifest(ReadTree(c)).at("TALK/RQ.CFG"), "alarms 3");
 }
 
 }  // namespace
