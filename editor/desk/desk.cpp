@@ -21,9 +21,9 @@ void Desk::LoadWindows(const Options& options) {
   // Window 1 comes first: a pocket or window 2 that names its file is refused it.
   windows_.Window1FromCommandLine = !options.window1_file.empty();
   if (windows_.Window1FromCommandLine) {
-    documents_.LoadWindowFile(windows_.first, Resolve(files_, options.window1_file));
+    documents_.LoadWindowFile(windows_.first, Resolve(files_, options.window1_file), false);
   } else {
-    LoadSlot(windows_.first, kFirst);
+    LoadSlot(windows_.first, kFirst, false);
   }
   settings_.ApplyWindowSettings(windows_.first, SettingsIn(slots[kFirst]));
 
@@ -36,13 +36,15 @@ void Desk::LoadWindows(const Options& options) {
   if (documents_.RefusesHeld(windows_.second, slot_files_[windows_.Window2Slot], kOpenAction)) {
     slot_files_[windows_.Window2Slot] = {};
   }
-  LoadSlot(windows_.second, windows_.Window2Slot);
+  LoadSlot(windows_.second, windows_.Window2Slot, false);
+  documents_.AnnounceEarlierCopies(windows_.first);
+  documents_.AnnounceEarlierCopies(windows_.second);
   Settings::ApplyOwnSettings(windows_.second, SettingsIn(slots[windows_.Window2Slot]));
   windows_.first.text.kind = windows_.second.text.kind = StoreKind::kText;
 }
 
-void Desk::LoadSlot(TextWindow& window, int slot) {
-  if (documents_.LoadWindowFile(window, slot_files_[slot])) {
+void Desk::LoadSlot(TextWindow& window, int slot, bool announce_copies) {
+  if (documents_.LoadWindowFile(window, slot_files_[slot], announce_copies)) {
     RestoreWindowState(window, params_.StateSlots[slot]);
   }
 }

@@ -34,7 +34,7 @@ std::string WhyNotWritten(DosError error) {
   }
 }
 
-bool Documents::LoadWindowFile(TextWindow& window, const FileName& name) {
+bool Documents::LoadWindowFile(TextWindow& window, const FileName& name, bool announce_copies) {
   LineStore text;
   const LoadResult result = name.IsEmpty() ? LoadResult() : LoadTextFile(files_, name.path, text);
   if (name.IsEmpty() || (result.NotRead() && text.Count() == 0)) text.StartNewText(kNewTextLines);
@@ -45,7 +45,7 @@ bool Documents::LoadWindowFile(TextWindow& window, const FileName& name) {
   if (result.NotRead() && IsBlank(window.text.LineText(1))) {
     MessageBox(console_, "Начинаем новый текст "_cp);
   }
-  NoticeEarlierCopy(window);
+  if (announce_copies) AnnounceEarlierCopies(window);
   return result.status == LoadStatus::kLoaded;
 }
 
@@ -62,7 +62,7 @@ Documents::Opened Documents::OpenChosenFile(TextWindow& window, const FileName& 
   if (result.status == LoadStatus::kMissing) MessageBox(console_, "Начинаем новый текст "_cp);
   const bool cut_reported = result.line_cut || result.status == LoadStatus::kNoCharacters;
   const bool whole = result.TooLarge() ? Split(window, cut_reported) : !result.NotRead();
-  if (!window.HoldsFileList()) NoticeEarlierCopy(window);
+  if (!window.HoldsFileList()) AnnounceEarlierCopies(window);
   return whole ? Opened::kWhole : Opened::kWithTrouble;
 }
 

@@ -42,8 +42,10 @@ class Documents {
       : console_(console), files_(files), windows_(windows), params_(params), record_(files) {}
 
   // Gives the window the file, as far as it can be read, and the usual format. False when anything
-  // had to be reported.
-  bool LoadWindowFile(TextWindow& window, const FileName& name);
+  // had to be reported. At the start the earlier copies are announced once all texts are loaded,
+  // since a copy may be another window's file.
+  bool LoadWindowFile(TextWindow& window, const FileName& name, bool announce_copies = true);
+  void AnnounceEarlierCopies(const TextWindow& window);
   // For a file that the user has chosen. One that is too large is split, and the window gets the
   // list of the pieces; one that cannot be read leaves the window as it is.
   Opened OpenChosenFile(TextWindow& window, const FileName& name);
@@ -102,7 +104,6 @@ class Documents {
   bool IsWindowFile(std::string_view path) const;
   void ReportLoad(const LoadResult& result, const FileName& name);
   bool Split(TextWindow& window, bool cut_reported);
-  void NoticeEarlierCopy(const TextWindow& window);
   bool IsNewer(std::string_view path, std::string_view than) const;
   int NumberOf(const TextWindow& window) const;
   // What the record calls the text's copies: its file, or the window of a text without a name.

@@ -83,7 +83,7 @@ std::string Documents::WorkCopyPath(const TextWindow& window) const {
 }
 
 // A copy that this run wrote is its own; any other may hold what a crash would have cost.
-void Documents::NoticeEarlierCopy(const TextWindow& window) {
+void Documents::AnnounceEarlierCopies(const TextWindow& window) {
   if (&window == &windows_.pocket) return;
   std::vector<std::string> copies = record_.CopiesOf(OwnerOf(window));
   if (const std::string usual = WorkCopyPath(window);

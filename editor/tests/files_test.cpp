@@ -430,6 +430,94 @@ TEST_F(Files, AnEarlierWorkingCopyIsAnnouncedAndKeptUntilItIsLoadedOrItsFileSave
   EXPECT_FALSE(disk.Exists("A1.RAB"));
 }
 
+// LETTER.TXT and LETTER.OLD would share LETTER.RAB.
+TEST_F(Files, AWorkingCopyIsAnnouncedAndLoadedOnlyForItsOwnFile) {
+  disk.Write("LETTER.TXT", "письмо\n");
+  disk.Write("LETTER.OLD", "старое\n");
+  Edit("/F1=LETTER.TXT", {"type ПРАВКА", "wait 300000", "Alt+X Esc"});
+  Edit("/F1=LETTER.OLD", {Menu(kLoadWorkCopy), "type ещё", "wait 300000", "F9 F9 Alt+X"});
+  EXPECT_THAT(Heard(), Not(Says("новее файла")));
+  EXPECT_THAT(Heard(), Says("Нет рабочей копии"));
+  EXPECT_THAT(disk.Read("LETTER.OLD"), StartsWith("ещёстарое"));
+  EXPECT_THAT(disk.Read("LETTER.RAB"), StartsWith("ПРАВКАписьмо"));
+
+  Edit("/F1=LETTER.TXT", {Menu(kLoadWorkCopy), "Alt+Z"});
+  EXPECT_THAT(Heard(), Says("Рабочая копия LETTER.RAB новее файла"));
+  EXPECT_THAT(disk.Read("LETTER.TXT"), StartsWith("ПРАВКАписьмо"));
+  EXPECT_THAT(disk.List(), ElementsAre("LETTER.BAK", "LETTER.OLD", "LETTER.TXT"));
+}
+
+TEST_F(Files, ATextThatTakesANameWritesNoCopyOverAnEarlierOne) {
+  disk.Write("A.TXT", "старый\n");
+  disk.Write("A.RAB", "ТЕКСТ ИЗ СБОЯ\n");
+  MakeNewer(disk, "A.RAB");
+  Edit("/F1=B.TXT",
+       {Menu(kRename), "Ctrl+Y", "type A.TXT", "Enter", "type новое", "wait 300000", "close"});
+  EXPECT_EQ(disk.Read("A.RAB"), "ТЕКСТ ИЗ СБОЯ\n");
+  EXPECT_THAT(disk.Read("A1.RAB"), StartsWith("новое"));
+  Edit("/F1=A.TXT", {"Alt+X"});
+  EXPECT_THAT(Heard(), SaysInOrder({"Рабочая копия - эй .RAB новее файла эй ти экс ти",
+                                    "Рабочая копия - эй 1.RAB новее файла эй ти экс ти"}));
+}
+
+// A declined save, a close while an earlier copy is kept, and a text whose own file is a copy's
+// name.
+TEST_F(Files, EveryTextThatNoFileHoldsEndsInACopyOfItsOwn) {
+  const struct {
+    std::string switches;
+    Steps steps;
+    std::vector<std::pair<std::string, std::string>> copies;  // And what each begins with.
+  } cases[] = {
+      {"/F1=A.TXT", {"type РАЗ", "wait 300000", "type ДВА", "Alt+X Esc"}, {{"A.RAB", "РАЗДВАраз"}}},
+      {"/F1=A.TXT",
+       {"type НОВОЕ", "wait 300000", "type ЕЩЕ", "close"},
+       {{"A.RAB", "своё\n"}, {"A1.RAB", "НОВОЕЕЩЕраз"}}},
+      {"/F1=A.TXT /F2=A.RAB",
+       {"type я", "wait 300000", "Alt+2", "type ю", "wait 300000", "close"},
+       {{"A.RAB", "своё\n"}, {"A1.RAB", "яраз"}, {"A2.RAB", "юсвоё"}}},
+  };
+  for (const auto& [switches, steps, copies] : cases) {
+    disk.Write("A.TXT", "раз\n");
+    if (copies.size() > 1) {
+      disk.Write("A.RAB", "своё\n");
+      MakeNewer(disk, "A.RAB");
+    }
+    Edit(switches, steps);
+    EXPECT_EQ(disk.Read("A.TXT"), "раз\n") << switches;
+    for (const auto& [copy, holds] : copies) {
+      EXPECT_THAT(disk.Read(copy), StartsWith(holds)) << copy;
+    }
+    for (const std::string& name : disk.List()) disk.Delete(name);
+    disk.Delete("C:\\TALK\\RAB.LST");
+  }
+}
+
+TEST_F(Files, ACopyThatItsFolderCannotTakeGoesToTheProgramsFolder) {
+  disk.Write("A.TXT", "раз\n");
+  disk.FailWhen([](const FileOperation& operation) {
+    const bool reads =
+        operation.kind == FileOperation::kOpen || operation.kind == FileOperation::kRead;
+    return !reads && operation.path.starts_with("D:") ? DosError::kAccessDenied : DosError::kNone;
+  });
+  Edit("/F1=A.TXT", {"type ПРАВКА", "close"});
+  disk.Heal();
+  EXPECT_THAT(disk.Read("C:\\TALK\\A.RAB"), StartsWith("ПРАВКАраз"));
+  Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+Z"});
+  EXPECT_THAT(Heard(),
+              SaysInOrder({"Рабочая копия - си", "TALK - эй .RAB новее файла эй ти экс ти"}));
+  EXPECT_THAT(disk.Read("A.TXT"), StartsWith("ПРАВКАраз"));
+  EXPECT_FALSE(disk.Exists("C:\\TALK\\A.RAB"));
+}
+
+TEST_F(Files, ACopyOfATextWithoutANameGoesOnceTheTextIsSavedUnderOne) {
+  Edit("", {"type я", "close"});
+  Edit("", {Menu(kRename), "type N.TXT", "Enter", "F9 F9", "wait 5000", "Alt+X"});
+  EXPECT_THAT(Heard(), Says("Файл сохранен"));
+  EXPECT_FALSE(disk.Exists("C:\\TALK\\NONAME1.RAB"));
+  Edit("", {"Alt+X"});
+  EXPECT_THAT(Heard(), Not(Says("рабочая копия")));
+}
+
 TEST_F(Files, ASaveThatFailsAtTheEndSaysWhyAndKeepsTheWorkingCopy) {
   const struct {
     DosError error;
