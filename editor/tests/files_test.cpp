@@ -248,6 +248,16 @@ TEST_F(Files, NoCommandGivesAWindowTheFileOfAnother) {
   }
 }
 
+TEST_F(Files, Window2DoesNotTurnToASlotWhoseFileWindow1Holds) {
+  disk.Write("A.TXT", "первый\n");
+  disk.Write("B.TXT", "второй\n");
+  disk.Write("C:\\TALK\\T.PAR", Times(13, "\n") + "|A.TXT|\n");
+  Edit("/F1=A.TXT /F2=B.TXT", {"type x", "Alt+2", "type y", "Alt+3", "Alt+X Enter Enter"});
+  EXPECT_THAT(Heard(), Says("Невозможно открыть файл эй ти экс ти он открыт в окне 1"));
+  EXPECT_THAT(disk.Read("A.TXT"), StartsWith("xпервый"));
+  EXPECT_THAT(disk.Read("B.TXT"), StartsWith("yвторой"));
+}
+
 // Whatever the spelling, window 1 keeps the file, and the other is refused it at the start.
 TEST_F(Files, AFileThatTheStartNamesTwiceGoesToWindow1Alone) {
   disk.Write("A.TXT", "оригинал\n");
