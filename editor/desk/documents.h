@@ -65,8 +65,8 @@ class Documents {
   // is saved.
   [[nodiscard]] bool WriteWorkCopy(TextWindow& window);
   bool KeepsEarlierCopy(const TextWindow& window);
-  // `before` says why it is said again.
-  void SayEarlierCopy(const TextWindow& window, std::string_view before = {});
+  // Names each kept copy of the text, and how it goes.
+  void SayEarlierCopy(const TextWindow& window);
   // The earliest kept copy of the text, else the one that it last wrote or loaded; empty if none.
   std::string CopyToLoad(const TextWindow& window);
   // The copy has been taken into the window, and is the text's own from now on.

@@ -100,19 +100,17 @@ void Documents::AnnounceEarlierCopies(const TextWindow& window) {
 
 bool Documents::KeepsEarlierCopy(const TextWindow& window) { return !KeptCopiesOf(window).empty(); }
 
-void Documents::SayEarlierCopy(const TextWindow& window, std::string_view before) {
+void Documents::SayEarlierCopy(const TextWindow& window) {
+  const bool nameless = window.name.IsEmpty();
   for (const std::string& copy : KeptCopiesOf(window)) {
-    const std::string_view folder = base::DirectoryOf(window.name.path);
-    const std::string named = window.name.IsEmpty() || base::DirectoryOf(copy) == folder
-                                  ? std::string(base::FileNameOf(copy))
-                                  : copy;
+    // Beside its file a copy's own name says enough.
+    const bool beside = nameless || base::DirectoryOf(copy) == base::DirectoryOf(window.name.path);
+    const std::string named = beside ? std::string(base::FileNameOf(copy)) : copy;
     const std::string what =
-        window.name.IsEmpty()
-            ? "Есть рабочая копия текста без имени "_cp + named + '.'
-            : "Рабочая копия "_cp + named + " новее файла "_cp + window.name.typed + '.';
-    const std::string text = window.name.IsEmpty() ? "текст"_cp : "файл"_cp;
-    MessageBox(console_, std::string(before) + what + "|Прочесть её: F10, Рабочая копия.|"_cp +
-                             "Она удалится, когда "_cp + text + " будет сохранен."_cp);
+        nameless ? "Есть рабочая копия текста без имени "_cp + named
+                 : "Рабочая копия "_cp + named + " новее файла "_cp + window.name.typed;
+    MessageBox(console_, what + ".|Прочесть её: F10, Рабочая копия.|Она удалится, когда "_cp +
+                             (nameless ? "текст"_cp : "файл"_cp) + " будет сохранен."_cp);
   }
 }
 
