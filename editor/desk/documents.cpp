@@ -159,7 +159,11 @@ void Documents::SaveIfChanged(TextWindow& window, bool without_asking) {
 std::optional<int> Documents::HolderOf(std::string_view path) const {
   if (IsSameFile(files_, path, windows_.first.name.path)) return TextWindows::kFirst;
   if (IsSameFile(files_, path, windows_.second.name.path)) return windows_.Window2Slot;
-  if (IsSameFile(files_, path, windows_.pocket_file.path)) return TextWindows::kPocket;
+  // The pocket keeps the file that filled it at the start, and has the one that it is saved to.
+  if (IsSameFile(files_, path, windows_.pocket_file.path) ||
+      IsSameFile(files_, path, windows_.pocket.name.path)) {
+    return TextWindows::kPocket;
+  }
   return std::nullopt;
 }
 

@@ -235,6 +235,11 @@ TEST_F(Files, NoCommandGivesAWindowTheFileOfAnother) {
        "Невозможно открыть файл эй ти экс ти" + held + "1",
        "первый\n",
        "yвторой"},
+      {{"Alt+0 Alt+F9 Ctrl+Y", "type C.TXT", "Enter", "Alt+1 Alt+F9 Ctrl+Y", "type C.TXT", "Enter",
+        "type x"},
+       "Невозможно открыть файл си ти экс ти он открыт в кармане",
+       "xпервый",
+       "второй\n"},
   };
   for (const auto& [steps, heard, first, second] : cases) {
     disk.Write("A.TXT", "первый\n");
