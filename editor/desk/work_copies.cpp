@@ -109,7 +109,7 @@ void Documents::SayEarlierCopy(const TextWindow& window) {
     const std::string what =
         nameless ? "Есть рабочая копия текста без имени "_cp + named
                  : "Рабочая копия "_cp + named + " новее файла "_cp + window.name.typed;
-    MessageBox(console_, what + ".|Прочесть её: F10, Рабочая копия.|Она удалится, когда "_cp +
+    MessageBox(console_, what + ".|Прочесть её: F10, Рабочая копия. Удалится, когда "_cp +
                              (nameless ? "текст"_cp : "файл"_cp) + " будет сохранен."_cp);
   }
 }

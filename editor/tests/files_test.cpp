@@ -163,7 +163,7 @@ TEST_F(Files, ANamelessTextHasAWorkingCopyUntilItIsSavedUnderAName) {
   // The earlier copy is kept, and the new text gets one of its own.
   Edit("", {"type ю", "wait 300000", "Alt+X"});
   EXPECT_THAT(Heard(), Says("Есть рабочая копия текста без имени NONAME1.RAB Прочесть её эф 10 "
-                            "Рабочая копия Она удалится когда текст будет сохранен"));
+                            "Рабочая копия Удалится когда текст будет сохранен"));
   EXPECT_THAT(disk.Read("C:\\TALK\\NONAME1.RAB"), StartsWith("я \n"));
   EXPECT_THAT(disk.Read("C:\\TALK\\NONAME11.RAB"), StartsWith("ю \n"));
 
@@ -430,7 +430,7 @@ TEST_F(Files, AnEarlierWorkingCopyIsAnnouncedAndKeptUntilItIsLoadedOrItsFileSave
   MakeNewer(disk, "A.RAB");
   Edit("/F1=A.TXT", {"Alt+X"});
   EXPECT_THAT(Heard(), Says("Рабочая копия - эй .RAB новее файла эй ти экс ти Прочесть её эф 10 "
-                            "Рабочая копия Она удалится когда файл будет сохранен"));
+                            "Рабочая копия Удалится когда файл будет сохранен"));
   // This run's edits have a copy of their own, and what the user declined is in it.
   Edit("/F1=A.TXT", {"type я", "wait 300000", "type ю", "Alt+X Esc"});
   EXPECT_THAT(Tones(), Contains("80 100"));
