@@ -460,6 +460,12 @@ TEST_F(Files, AWorkingCopyIsAnnouncedAndLoadedOnlyForItsOwnFile) {
   EXPECT_THAT(Heard(), Says("Рабочая копия LETTER.RAB новее файла"));
   EXPECT_THAT(disk.Read("LETTER.TXT"), StartsWith("ПРАВКАписьмо"));
   EXPECT_THAT(disk.List(), ElementsAre("LETTER.BAK", "LETTER.OLD", "LETTER.TXT"));
+
+  // The same two in two windows.
+  Edit("/F1=LETTER.TXT /F2=LETTER.OLD",
+       {"type а", "wait 300000", "Alt+2", "type б", "wait 300000", "close"});
+  EXPECT_THAT(disk.Read("LETTER.RAB"), StartsWith("аПРАВКА"));
+  EXPECT_THAT(disk.Read("LETTER1.RAB"), StartsWith("бещё"));
 }
 
 TEST_F(Files, ATextThatTakesANameWritesNoCopyOverAnEarlierOne) {
