@@ -27,6 +27,8 @@ class Files : public EditorTest {
 TEST(FileNames, BackupsCopiesAndPiecesLieBesideTheirFile) {
   EXPECT_EQ(BackupName("..\\V1.0\\NOTES"), "..\\V1.0\\NOTES.bak");
   EXPECT_EQ(WorkCopyName("C:\\V1.0\\A.TXT"), "C:\\V1.0\\A.RAB");
+  EXPECT_EQ(WorkCopyName("C:\\V1.0\\A.TXT", 2), "C:\\V1.0\\A2.RAB");
+  EXPECT_EQ(WorkCopyName("D:\\LETTERS.TXT", 10), "D:\\LETTER10.RAB");
   EXPECT_EQ(PieceName("C:\\T.X\\REPORTAGE.DOC", 1), "C:\\T.X\\REPORT01.DOC");
   EXPECT_EQ(PieceName("REPORTAGE.", 100), "REPOR100");
 }
