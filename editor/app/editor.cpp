@@ -100,12 +100,7 @@ Key Editor::MainLoop() {
 void Editor::WriteTimedCopy() {
   TextWindow& window = Window();
   if (&window == &windows_.pocket || !window.text.unsaved || !window.text.uncopied) return;
-  if (documents_.WriteWorkCopy(window)) return console_.tones.PlayTone({80, 100ms, 50});
-  // While an earlier run's copy is kept, this run's edits have none, and the user must know it.
-  if (documents_.KeepsEarlierCopy(window)) {
-    documents_.SayEarlierCopy(window, "Правки не копируются, пока файл не сохранен.|"_cp);
-    window.text.uncopied = false;
-  }
+  if (documents_.WriteWorkCopy(window)) console_.tones.PlayTone({80, 100ms, 50});
 }
 
 void Editor::Finish(bool keep_state) {
@@ -113,7 +108,11 @@ void Editor::Finish(bool keep_state) {
   for (TextWindow* window : {&windows_.first, &windows_.second}) {
     documents_.SaveIfChanged(*window, keep_state);
     // What the user would not save, or could not, lives on in its working copy.
-    if (!window->text.unsaved) saved.push_back(window);
+    if (window->text.unsaved) {
+      documents_.Rescue(*window);
+    } else {
+      saved.push_back(window);
+    }
     window->text.NoteSaved();
   }
   if (!bookmark_file_.IsEmpty() && !IgnoresSwitchOverText("/SLF=", bookmark_file_)) {
@@ -126,6 +125,7 @@ void Editor::Finish(bool keep_state) {
     console_.tones.PlayTone({200, 100ms, 70});
   }
   for (TextWindow* window : saved) documents_.DeleteWorkCopies(*window);
+  documents_.DeleteReleasedCopies();
   // The collection lives for one run, unless the user has made it a text of a window.
   if (!documents_.HolderOf(services_.files.FullPath(kCollectionFile))) {
     (void)services_.files.Delete(kCollectionFile);

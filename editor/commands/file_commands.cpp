@@ -67,9 +67,12 @@ bool FileCommands::Open(const FileName& name) {
 void FileCommands::LoadWorkCopy() {
   TextWindow& window = Window();
   if (window.HoldsFileList()) return OpenByName();
+  // Saving the file lets its earlier copy go, but not the one that is about to be loaded.
+  const std::string path = documents_.CopyToLoad(window);
   documents_.SaveIfChanged(window, false);
   LineStore copy(StoreKind::kText, kWorkCopyCapacity);
-  const LoadResult result = LoadTextFile(files_, documents_.WorkCopyPath(window), copy);
+  const LoadResult result =
+      path.empty() ? LoadResult{LoadStatus::kMissing} : LoadTextFile(files_, path, copy);
   if (result.NotRead() || result.Incomplete()) {
     MessageBox(console_,
                result.Incomplete() ? "Ошибка чтения рабочей копии!"_cp : "Нет рабочей копии!"_cp);
@@ -77,7 +80,7 @@ void FileCommands::LoadWorkCopy() {
   }
   window.text.TakeLines(std::move(copy));
   window.text.NoteChange();
-  documents_.NoteCopyLoaded(window);
+  documents_.NoteCopyLoaded(window, path);
   ShowNewText();
 }
 
@@ -93,7 +96,9 @@ void FileCommands::OpenCollection() {
       {" Какое имя присвоить? "_cp, " С каким именем файла связать читаемый"_cp, "текст  "_cp},
       window.name.typed);
   if (!answer.Given()) return;
-  window.name = documents_.NameFor(window, answer.text);
+  const FileName name = documents_.NameFor(window, answer.text);
+  if (documents_.RefusesHeld(window, name, kNameAction)) return;
+  window.name = name;
   window.text.TakeLines(std::move(collection));
   window.text.NoteChange();
   ShowName();
@@ -107,7 +112,7 @@ void FileCommands::StartNewText() {
 void FileCommands::StartNewFile() {
   documents_.SaveIfChanged(Window(), false);
   const auto [key, name] = AskFileName();
-  if (key != Key::kEnter) return;
+  if (key != Key::kEnter || documents_.RefusesHeld(Window(), name, kNameAction)) return;
   if (!name.IsEmpty()) Window().name = name;
   Window().text.StartNewText(kNewTextLines);
   documents_.UseUsualFormat(Window().text);
@@ -116,7 +121,10 @@ void FileCommands::StartNewFile() {
 
 void FileCommands::Rename() {
   const auto [key, name] = AskFileName();
-  if (key == Key::kEnter && !name.IsEmpty()) Window().name = name;
+  if (key == Key::kEnter && !name.IsEmpty() &&
+      !documents_.RefusesHeld(Window(), name, kNameAction)) {
+    Window().name = name;
+  }
   Window().text.NoteChange();
   ShowName();
 }
@@ -176,7 +184,6 @@ void FileCommands::SavePocket() {
 void FileCommands::WriteWorkCopy() {
   const SaveOutcome written = documents_.WriteWorkCopy(Window());
   if (written) return;
-  if (documents_.KeepsEarlierCopy(Window())) return documents_.SayEarlierCopy(Window());
   const std::string copy = Window().name.IsEmpty() ? documents_.WorkCopyPath(Window())
                                                    : WorkCopyName(Window().name.typed);
   MessageBox(console_, " Невозможно записать файл "_cp + copy + Documents::WhyNotSaved(written));

@@ -18,29 +18,42 @@ void Desk::LoadWindows(const Options& options) {
   for (int slot = kFirst; slot <= kLastSlot; ++slot) {
     slot_files_[slot] = Resolve(files_, FileNameIn(slots[slot]));
   }
-  windows_.pocket_file = Resolve(files_, options.pocket_file);
-  documents_.LoadWindowFile(windows_.pocket, windows_.pocket_file);
-
+  // Window 1 comes first: a pocket or window 2 that names its file is refused it.
   windows_.Window1FromCommandLine = !options.window1_file.empty();
   if (windows_.Window1FromCommandLine) {
-    documents_.LoadWindowFile(windows_.first, Resolve(files_, options.window1_file));
+    documents_.LoadWindowFile(windows_.first, Resolve(files_, options.window1_file), false);
   } else {
-    LoadSlot(windows_.first, kFirst);
+    LoadSlot(windows_.first, kFirst, false);
   }
   settings_.ApplyWindowSettings(windows_.first, SettingsIn(slots[kFirst]));
 
-  LoadSlot(windows_.second, windows_.Window2Slot);
+  windows_.pocket_file = Resolve(files_, options.pocket_file);
+  if (documents_.RefusesHeld(windows_.pocket, windows_.pocket_file, kOpenAction)) {
+    windows_.pocket_file = {};
+  }
+  documents_.LoadWindowFile(windows_.pocket, windows_.pocket_file);
+
+  if (documents_.RefusesHeld(windows_.second, slot_files_[windows_.Window2Slot], kOpenAction)) {
+    slot_files_[windows_.Window2Slot] = {};
+  }
+  LoadSlot(windows_.second, windows_.Window2Slot, false);
+  documents_.AnnounceEarlierCopies(windows_.first);
+  documents_.AnnounceEarlierCopies(windows_.second);
   Settings::ApplyOwnSettings(windows_.second, SettingsIn(slots[windows_.Window2Slot]));
   windows_.first.text.kind = windows_.second.text.kind = StoreKind::kText;
 }
 
-void Desk::LoadSlot(TextWindow& window, int slot) {
-  if (documents_.LoadWindowFile(window, slot_files_[slot])) {
+void Desk::LoadSlot(TextWindow& window, int slot, bool announce_copies) {
+  if (documents_.LoadWindowFile(window, slot_files_[slot], announce_copies)) {
     RestoreWindowState(window, params_.StateSlots[slot]);
   }
 }
 
 void Desk::SwitchTo(int number) {
+  const bool changes_slot = number > kFirst && number != windows_.Window2Slot;
+  if (changes_slot && documents_.RefusesHeld(windows_.second, slot_files_[number], kOpenAction)) {
+    return;
+  }
   const int left = windows_.CurrentWindow;
   if (left != kPocket) {
     windows_.Current().text.uncopied = true;
@@ -48,7 +61,7 @@ void Desk::SwitchTo(int number) {
   } else if (number != kPocket) {
     FollowCursorOrder(number == kFirst ? windows_.first : windows_.second);
   }
-  if (number > kFirst && number != windows_.Window2Slot) ChangeSlot(number);
+  if (changes_slot) ChangeSlot(number);
   Enter(number);
 }
 

@@ -34,7 +34,7 @@ class Desk {
 
  private:
   void StoreState(int slot, const TextWindow& window, bool with_position);
-  void LoadSlot(TextWindow& window, int slot);
+  void LoadSlot(TextWindow& window, int slot, bool announce_copies = true);
   void ChangeSlot(int slot);
   void FollowCursorOrder(TextWindow& target);
   void Enter(int number);

@@ -16,6 +16,7 @@ void Fill(TextWindow& window, const FileName& name, LineStore text, const LoadRe
   window.incomplete_source = result.Incomplete() ? name.path : "";
   window.text.TakeLines(std::move(text));
   window.copy_in_use.clear();
+  window.began_nameless = name.IsEmpty();
   window.frame.ScrollColumn = 0;
   window.SearchHit = false;
 }
@@ -33,7 +34,7 @@ std::string WhyNotWritten(DosError error) {
   }
 }
 
-bool Documents::LoadWindowFile(TextWindow& window, const FileName& name) {
+bool Documents::LoadWindowFile(TextWindow& window, const FileName& name, bool announce_copies) {
   LineStore text;
   const LoadResult result = name.IsEmpty() ? LoadResult() : LoadTextFile(files_, name.path, text);
   if (name.IsEmpty() || (result.NotRead() && text.Count() == 0)) text.StartNewText(kNewTextLines);
@@ -44,12 +45,12 @@ bool Documents::LoadWindowFile(TextWindow& window, const FileName& name) {
   if (result.NotRead() && IsBlank(window.text.LineText(1))) {
     MessageBox(console_, "Начинаем новый текст "_cp);
   }
-  NoticeEarlierCopy(window);
+  if (announce_copies) AnnounceEarlierCopies(window);
   return result.status == LoadStatus::kLoaded;
 }
 
 Documents::Opened Documents::OpenChosenFile(TextWindow& window, const FileName& name) {
-  if (name.IsEmpty()) return Opened::kNothing;
+  if (name.IsEmpty() || RefusesHeld(window, name, kOpenAction)) return Opened::kNothing;
   RememberInHistory(params_.histories.file_names, name.typed);
   LineStore text;
   const LoadResult result = LoadTextFile(files_, name.path, text);
@@ -61,7 +62,7 @@ Documents::Opened Documents::OpenChosenFile(TextWindow& window, const FileName& 
   if (result.status == LoadStatus::kMissing) MessageBox(console_, "Начинаем новый текст "_cp);
   const bool cut_reported = result.line_cut || result.status == LoadStatus::kNoCharacters;
   const bool whole = result.TooLarge() ? Split(window, cut_reported) : !result.NotRead();
-  if (!window.HoldsFileList()) NoticeEarlierCopy(window);
+  if (!window.HoldsFileList()) AnnounceEarlierCopies(window);
   return whole ? Opened::kWhole : Opened::kWithTrouble;
 }
 
@@ -115,7 +116,7 @@ SaveOutcome Documents::Save(TextWindow& window, const FileName& name) {
     return {.refusal = SaveOutcome::Refusal::kLoadedInPart};
   }
   if (const std::optional<int> holder = HolderOf(name.path);
-      holder && *holder != NumberOf(window) && !IsSameFile(files_, name.path, window.name.path)) {
+      holder && *holder != NumberOf(window)) {
     return {.held_by = holder};
   }
   std::string backup = BackupName(name.path);
@@ -125,9 +126,7 @@ SaveOutcome Documents::Save(TextWindow& window, const FileName& name) {
   }
   if (IsSameFile(files_, name.path, window.name.path)) {
     window.text.NoteSaved();
-    std::erase_if(copies_kept_, [&](const std::string& copy) {
-      return IsSameFile(files_, copy, WorkCopyPath(window));
-    });
+    ReleaseKeptCopies(window);
   }
   return {.saved = true};
 }
@@ -154,115 +153,32 @@ void Documents::SaveIfChanged(TextWindow& window, bool without_asking) {
                  " Невозможно записать файл"_cp + WhyNotSaved(saved) + ". Введите"_cp,
                  " новое имя файла   "_cp, 15, true},
                 window.name.typed);
-    if (answer.Given()) window.name = NameFor(window, answer.text);
+    if (answer.Given()) {
+      const FileName named = NameFor(window, answer.text);
+      if (!RefusesHeld(window, named, kNameAction)) window.name = named;
+    }
     title = " хотите сохранить?"_cp;
   }
-}
-
-SaveOutcome Documents::WriteWorkCopy(TextWindow& window) {
-  const std::string copy = WorkCopyPath(window);
-  if (IsWindowFile(copy)) return {.held_by = HolderOf(copy)};
-  if (IsKept(copy)) return {};
-  if (const DosError error = SaveTextFile(files_, window.text, copy); Failed(error)) {
-    return {.error = error};
-  }
-  if (!WrittenHere(copy)) copies_written_.push_back(copy);
-  window.copy_in_use = copy;
-  window.text.uncopied = false;
-  return {.saved = true};
-}
-
-bool Documents::KeepsEarlierCopy(const TextWindow& window) const {
-  return IsKept(WorkCopyPath(window));
-}
-
-void Documents::SayEarlierCopy(const TextWindow& window, std::string_view before) {
-  const std::string copy = window.name.IsEmpty()
-                               ? "Есть рабочая копия текста без имени."_cp
-                               : "Рабочая копия новее файла "_cp + window.name.typed + '.';
-  MessageBox(console_, std::string(before) + copy + "|Прочесть её: F10, Рабочая копия"_cp);
-}
-
-void Documents::NoteCopyLoaded(TextWindow& window) {
-  const std::string copy = WorkCopyPath(window);
-  std::erase_if(copies_kept_,
-                [&](const std::string& kept) { return IsSameFile(files_, kept, copy); });
-  window.copy_in_use = copy;
-}
-
-std::vector<std::string> Documents::WorkCopiesOf(const TextWindow& window) const {
-  std::vector<std::string> copies;
-  for (const std::string& copy : {WorkCopyPath(window), window.copy_in_use}) {
-    if (!copy.empty() && !IsSameFile(files_, copy, window.name.path)) copies.push_back(copy);
-  }
-  return copies;
-}
-
-void Documents::DeleteWorkCopies(TextWindow& window) {
-  for (const std::string& copy : WorkCopiesOf(window)) DeleteWorkCopy(copy);
-  window.copy_in_use.clear();
-}
-
-void Documents::DeleteWorkCopy(std::string_view copy) {
-  if (IsWindowFile(copy) || IsKept(copy)) return;
-  if (files_.IsFile(copy)) (void)files_.Delete(copy);
-}
-
-void Documents::Rescue(TextWindow& window) {
-  const std::string copy = WorkCopyPath(window);
-  if (window.text.unsaved && !IsWindowFile(copy) && !IsKept(copy)) {
-    (void)SaveTextFile(files_, window.text, copy);
-  }
-}
-
-std::string Documents::WorkCopyPath(const TextWindow& window) const {
-  if (!window.name.IsEmpty()) return WorkCopyName(window.name.path);
-  return std::string(platform::kProgramDir) +
-         (&window == &windows_.first ? "NONAME1.RAB" : "NONAME2.RAB");
-}
-
-// A copy that this run wrote is its own; any other may hold what a crash would have cost.
-void Documents::NoticeEarlierCopy(const TextWindow& window) {
-  if (&window == &windows_.pocket) return;
-  const std::string copy = WorkCopyPath(window);
-  if (!IsKept(copy)) {
-    if (WrittenHere(copy) || IsWindowFile(copy) || !files_.IsFile(copy) ||
-        !IsNewer(copy, window.name.path)) {
-      return;
-    }
-    copies_kept_.push_back(copy);
-  }
-  SayEarlierCopy(window);
-}
-
-bool Documents::IsNewer(std::string_view path, std::string_view than) const {
-  const base::Result<platform::DirEntry> one = files_.Find(path);
-  const base::Result<platform::DirEntry> other =
-      than.empty() ? DosError::kFileNotFound : files_.Find(than);
-  if (!one) return false;
-  if (!other) return true;
-  const auto time = [](const platform::FileStamp& stamp) {
-    return std::pair(stamp.modified_seconds, stamp.modified_nanoseconds);
-  };
-  return time(one->stamp) > time(other->stamp);
-}
-
-bool Documents::WrittenHere(std::string_view copy) const {
-  return std::ranges::any_of(copies_written_, [&](const std::string& written) {
-    return IsSameFile(files_, written, copy);
-  });
-}
-
-bool Documents::IsKept(std::string_view copy) const {
-  return std::ranges::any_of(
-      copies_kept_, [&](const std::string& kept) { return IsSameFile(files_, kept, copy); });
 }
 
 std::optional<int> Documents::HolderOf(std::string_view path) const {
   if (IsSameFile(files_, path, windows_.first.name.path)) return TextWindows::kFirst;
   if (IsSameFile(files_, path, windows_.second.name.path)) return windows_.Window2Slot;
-  if (IsSameFile(files_, path, windows_.pocket_file.path)) return TextWindows::kPocket;
+  // The pocket keeps the file that filled it at the start, and has the one that it is saved to.
+  if (IsSameFile(files_, path, windows_.pocket_file.path) ||
+      IsSameFile(files_, path, windows_.pocket.name.path)) {
+    return TextWindows::kPocket;
+  }
   return std::nullopt;
+}
+
+bool Documents::RefusesHeld(const TextWindow& window, const FileName& name,
+                            std::string_view action) {
+  const std::optional<int> holder = HolderOf(name.path);
+  if (!holder || *holder == NumberOf(window)) return false;
+  MessageBox(console_, " Невозможно "_cp + std::string(action) + ' ' + name.typed +
+                           ", он открыт "_cp + WhereHeld(*holder));
+  return true;
 }
 
 int Documents::NumberOf(const TextWindow& window) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/desk/text_window.h"
+#include "editor/files/copy_record.h"
 #include "editor/files/param_file.h"
 #include "editor/files/text_files.h"
 #include "editor/ui/console.h"
@@ -33,6 +34,10 @@ struct SaveOutcome {
   Refusal refusal = Refusal::kNone;
 };
 
+// What a window may not do with a file that another holds.
+inline constexpr base::Literal kOpenAction = "открыть файл"_cp;
+inline constexpr base::Literal kNameAction = "назвать текст файлом"_cp;
+
 // ", нет места на диске" and the like, where the error tells why; empty where it does not.
 std::string WhyNotWritten(DosError error);
 
@@ -41,11 +46,13 @@ class Documents {
   enum class Opened { kNothing, kWithTrouble, kWhole };
 
   Documents(Console& console, platform::Files& files, TextWindows& windows, ParamFile& params)
-      : console_(console), files_(files), windows_(windows), params_(params) {}
+      : console_(console), files_(files), windows_(windows), params_(params), record_(files) {}
 
   // Gives the window the file, as far as it can be read, and the usual format. False when anything
-  // had to be reported.
-  bool LoadWindowFile(TextWindow& window, const FileName& name);
+  // had to be reported. At the start the earlier copies are announced once all texts are loaded,
+  // since a copy may be another window's file.
+  bool LoadWindowFile(TextWindow& window, const FileName& name, bool announce_copies = true);
+  void AnnounceEarlierCopies(const TextWindow& window);
   // For a file that the user has chosen. One that is too large is split, and the window gets the
   // list of the pieces; one that cannot be read leaves the window as it is.
   Opened OpenChosenFile(TextWindow& window, const FileName& name);
@@ -59,27 +66,37 @@ class Documents {
   // Goes on asking until the text is saved or the user says no.
   void SaveIfChanged(TextWindow& window, bool without_asking);
 
-  // A working copy that an earlier run left, newer than its file, is neither written over nor
-  // deleted until the user has loaded it or saved the file.
+  // Working copies: a text writes its copy only where no copy of another text, or of an earlier
+  // run, lies; failing that under a numbered name. An earlier copy newer than its file is announced
+  // when the file is opened, and neither written over nor deleted until it is loaded or the file
+  // is saved.
   [[nodiscard]] SaveOutcome WriteWorkCopy(TextWindow& window);
-  bool KeepsEarlierCopy(const TextWindow& window) const;
-  // `before` says why it is said again.
-  void SayEarlierCopy(const TextWindow& window, std::string_view before = {});
-  // The copy has been taken into the window.
-  void NoteCopyLoaded(TextWindow& window);
-  // Its own, and the one it was last written to or loaded from, but never its file.
-  std::vector<std::string> WorkCopiesOf(const TextWindow& window) const;
+  // Names each kept copy of the text, and how it goes.
+  void SayEarlierCopy(const TextWindow& window);
+  // The earliest kept copy of the text, else the one that it last wrote or loaded; empty if none.
+  std::string CopyToLoad(const TextWindow& window);
+  // The copy has been taken into the window, and is the text's own from now on.
+  void NoteCopyLoaded(TextWindow& window, const std::string& copy);
+  // The copies that this text may delete once a file holds its changes.
+  std::vector<std::string> WorkCopiesOf(const TextWindow& window);
   // For a text that has no changes that a file lacks.
   void DeleteWorkCopies(TextWindow& window);
   // Unless it is a text's own file, or kept.
   void DeleteWorkCopy(std::string_view copy);
-  // For when the machine closes and nobody can be asked: even a text without a name gets a copy.
+  // The earlier copies whose files have been saved since they were announced.
+  void DeleteReleasedCopies();
+  // For a text whose changes no file will hold: when the machine closes and nobody can be asked, or
+  // when the user has declined to save it. Where its folder takes no copy, C:\TALK does.
   void Rescue(TextWindow& window);
   // Beside the file; for a text without a name, in the program's directory.
   std::string WorkCopyPath(const TextWindow& window) const;
 
   // The window, 1 to 9, or 0 for the pocket, that holds the file; none for any other file.
   std::optional<int> HolderOf(std::string_view path) const;
+  // A file is held by one window, or by the pocket, at a time: two texts of one file would each
+  // be saved over the other. Says so when another holds the file; `action` is "открыть файл" or
+  // the like.
+  bool RefusesHeld(const TextWindow& window, const FileName& name, std::string_view action);
   // "в окне 1" or "в кармане".
   static std::string WhereHeld(int holder);
 
@@ -93,9 +110,20 @@ class Documents {
   bool IsWindowFile(std::string_view path) const;
   void ReportLoad(const LoadResult& result, const FileName& name);
   bool Split(TextWindow& window, bool cut_reported);
-  void NoticeEarlierCopy(const TextWindow& window);
   bool IsNewer(std::string_view path, std::string_view than) const;
   int NumberOf(const TextWindow& window) const;
+  // What the record calls the text's copies: its file, or the window of a text without a name.
+  std::string OwnerOf(const TextWindow& window) const;
+  std::string NamelessOwnerOf(const TextWindow& window) const;
+  bool IsOwnCopy(const TextWindow& window, std::string_view copy);
+  bool MayWriteCopy(const TextWindow& window, std::string_view copy);
+  // The first name, `base` with the extension RAB or a number and RAB, that the text may write.
+  std::string FreeCopyName(const TextWindow& window, std::string_view base);
+  SaveOutcome WriteCopy(TextWindow& window, bool anywhere);
+  std::vector<std::string> KeptCopiesOf(const TextWindow& window);
+  // The file has been saved, so its earlier copies have nothing that it lacks.
+  void ReleaseKeptCopies(const TextWindow& window);
+  void TakeOver(TextWindow& window, const std::string& copy);
   bool WrittenHere(std::string_view copy) const;
   bool IsKept(std::string_view copy) const;
 
@@ -103,10 +131,15 @@ class Documents {
   platform::Files& files_;
   TextWindows& windows_;
   ParamFile& params_;
+  CopyRecord record_;
   // Full paths of the working copies that this run has written, and of those of earlier runs that
   // it must keep.
+  struct KeptCopy {
+    std::string copy, owner;
+  };
   std::vector<std::string> copies_written_;
-  std::vector<std::string> copies_kept_;
+  std::vector<KeptCopy> copies_kept_;
+  std::vector<std::string> copies_released_;
 };
 
 }  // namespace editor

@@ -26,6 +26,8 @@ struct TextWindow : Pane {
   std::string incomplete_source;
   // The working copy last written or loaded, which a new name leaves behind.
   std::string copy_in_use;
+  // Then its earlier copy as a text without a name goes once it is saved under one.
+  bool began_nameless = false;
 };
 
 struct TextWindows {

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t kPieceStemLength = 6;
 constexpr std::size_t kPieceExtensionLength = 8;
+constexpr std::size_t kStemLength = 8;
 
 std::string WithExtension(std::string_view name, std::string_view extension) {
   return std::string(name.substr(0, name.find('.', base::DirectoryOf(name).size())))
@@ -44,6 +45,16 @@ bool IsSameFile(platform::Files& files, std::string_view one, std::string_view o
 std::string BackupName(std::string_view name) { return WithExtension(name, ".bak"); }
 
 std::string WorkCopyName(std::string_view name) { return WithExtension(name, ".RAB"); }
+
+std::string WorkCopyName(std::string_view name, int number) {
+  const std::string usual = WorkCopyName(name);
+  const std::string_view directory = base::DirectoryOf(usual);
+  const std::string digits = std::to_string(number);
+  std::string stem(base::FileNameOf(usual));
+  stem.resize(stem.size() - std::string_view(".RAB").size());
+  stem.resize(std::min(stem.size(), kStemLength - std::min(digits.size(), kStemLength - 1)));
+  return std::string(directory) + stem + digits + ".RAB";
+}
 
 std::string PieceName(std::string_view name, int number) {
   std::string_view file = base::FileNameOf(name);

@@ -25,6 +25,9 @@ bool IsSameFile(platform::Files& files, std::string_view one, std::string_view o
 
 std::string BackupName(std::string_view name);
 std::string WorkCopyName(std::string_view name);
+// For a copy that cannot take that name: A.TXT has A1.RAB, A2.RAB and so on, LETTERS.TXT
+// LETTER10.RAB.
+std::string WorkCopyName(std::string_view name, int number);
 // LETTER.TXT has the pieces LETTER01.TXT, LETTER02.TXT and so on.
 std::string PieceName(std::string_view name, int number);
 

@@ -11,6 +11,7 @@ namespace {
 using platform::DosError;
 using platform::testing::FileFault;
 using platform::testing::FileOperation;
+using platform::testing::TestDisk;
 using ::testing::AnyOf;
 
 class Files : public EditorTest {
@@ -26,6 +27,8 @@ class Files : public EditorTest {
 TEST(FileNames, BackupsCopiesAndPiecesLieBesideTheirFile) {
   EXPECT_EQ(BackupName("..\\V1.0\\NOTES"), "..\\V1.0\\NOTES.bak");
   EXPECT_EQ(WorkCopyName("C:\\V1.0\\A.TXT"), "C:\\V1.0\\A.RAB");
+  EXPECT_EQ(WorkCopyName("C:\\V1.0\\A.TXT", 2), "C:\\V1.0\\A2.RAB");
+  EXPECT_EQ(WorkCopyName("D:\\LETTERS.TXT", 10), "D:\\LETTER10.RAB");
   EXPECT_EQ(PieceName("C:\\T.X\\REPORTAGE.DOC", 1), "C:\\T.X\\REPORT01.DOC");
   EXPECT_EQ(PieceName("REPORTAGE.", 100), "REPOR100");
 }
@@ -85,7 +88,8 @@ TEST(FileOrdeal, EveryWriteLeavesTheOldFileOrTheNewOneAndAFailureIsHeard) {
         .prepare =
             [&](TestMachine& machine) {
               InstallEditor(machine);
-              for (const char* file : {"A.TXT", row.file}) machine.Disk().Write(file, "раз\n");
+              // A working copy older than its file has been outdated by it, and may go.
+              for (const char* file : {row.file, "A.TXT"}) machine.Disk().Write(file, "раз\n");
             },
         .act = [&](TestMachine& machine) { machine.Run("tarlem /F1=A.TXT", Script(row.keys)); },
         .check =
@@ -158,12 +162,19 @@ TEST_F(Files, ANamelessTextHasAWorkingCopyUntilItIsSavedUnderAName) {
   EXPECT_THAT(Tones(), Contains("80 100"));
   EXPECT_THAT(disk.Read("C:\\TALK\\NONAME1.RAB"), StartsWith("я \n"));
 
+  // The earlier copy is kept, and the new text gets one of its own.
   Edit("", {"type ю", "wait 300000", "Alt+X"});
-  EXPECT_THAT(Heard(), Says("Есть рабочая копия текста без имени Прочесть её эф 10 Рабочая копия"));
-  EXPECT_THAT(Tones(), Not(Contains("80 100")));
+  EXPECT_THAT(Heard(), Says("Есть рабочая копия текста без имени NONAME1.RAB Прочесть её эф 10 "
+                            "Рабочая копия Удалится когда текст будет сохранен"));
+  EXPECT_THAT(disk.Read("C:\\TALK\\NONAME1.RAB"), StartsWith("я \n"));
+  EXPECT_THAT(disk.Read("C:\\TALK\\NONAME11.RAB"), StartsWith("ю \n"));
+
   Edit("", {Menu(kLoadWorkCopy), "Alt+X Enter", "type N.TXT", "Enter Enter"});
-  EXPECT_THAT(disk.Read("N.TXT"), StartsWith("я \n"));
+  // The newest first.
+  EXPECT_THAT(Heard(), SaysInOrder({"NONAME11.RAB", "NONAME1.RAB", "NONAME1.RAB"}));
+  EXPECT_THAT(disk.Read("N.TXT"), StartsWith("ю \n"));
   EXPECT_FALSE(disk.Exists("C:\\TALK\\NONAME1.RAB"));
+  EXPECT_FALSE(disk.Exists("C:\\TALK\\NONAME11.RAB"));
   EXPECT_THAT(disk.List(), ElementsAre("N.TXT"));
 }
 
@@ -210,6 +221,70 @@ TEST_F(Files, NothingIsWrittenOverAFileThatAWindowHolds) {
     EXPECT_EQ(disk.Read("A.TXT"), "документ\n") << switches;
     EXPECT_EQ(disk.Read("P.TXT"), "карман\n") << switches;
     EXPECT_FALSE(disk.Exists("A.BAK")) << switches;
+  }
+}
+
+TEST_F(Files, NoCommandGivesAWindowTheFileOfAnother) {
+  const std::string held = " он открыт в окне ";
+  const struct {
+    Steps steps;
+    std::string heard;
+    std::string first, second;  // What the files then begin with.
+  } cases[] = {
+      {{Menu(kRename), "Ctrl+Y", "type B.TXT", "Enter"},
+       "Невозможно назвать текст файлом би ти экс ти" + held + "2",
+       "первый",
+       "второй\n"},
+      {{Menu(kStartNewFile), "Ctrl+Y", "type B.TXT", "Enter"},
+       "Невозможно назвать текст файлом би ти экс ти" + held + "2",
+       "первый",
+       "второй\n"},
+      {{"Alt+F9 Ctrl+Y", "type B.TXT", "Enter", "type x"},
+       "Невозможно открыть файл би ти экс ти" + held + "2",
+       "xпервый",
+       "второй\n"},
+      {{"Alt+2 Alt+F9 Ctrl+Y", "type a.txt", "Enter", "type y"},
+       "Невозможно открыть файл эй ти экс ти" + held + "1",
+       "первый\n",
+       "yвторой"},
+      {{"Alt+0 Alt+F9 Ctrl+Y", "type C.TXT", "Enter", "Alt+1 Alt+F9 Ctrl+Y", "type C.TXT", "Enter",
+        "type x"},
+       "Невозможно открыть файл си ти экс ти он открыт в кармане",
+       "xпервый",
+       "второй\n"},
+  };
+  for (const auto& [steps, heard, first, second] : cases) {
+    disk.Write("A.TXT", "первый\n");
+    disk.Write("B.TXT", "второй\n");
+    Steps all = steps;
+    all.push_back("F9 F9 Alt+X");
+    Edit("/F1=A.TXT /F2=B.TXT", all);
+    EXPECT_THAT(Heard(), Says(heard)) << heard;
+    EXPECT_THAT(disk.Read("A.TXT"), StartsWith(first)) << heard;
+    EXPECT_THAT(disk.Read("B.TXT"), StartsWith(second)) << heard;
+  }
+}
+
+TEST_F(Files, Window2DoesNotTurnToASlotWhoseFileWindow1Holds) {
+  disk.Write("A.TXT", "первый\n");
+  disk.Write("B.TXT", "второй\n");
+  disk.Write("C:\\TALK\\T.PAR", Times(13, "\n") + "|A.TXT|\n");
+  Edit("/F1=A.TXT /F2=B.TXT", {"type x", "Alt+2", "type y", "Alt+3", "Alt+X Enter Enter"});
+  EXPECT_THAT(Heard(), Says("Невозможно открыть файл эй ти экс ти он открыт в окне 1"));
+  EXPECT_THAT(disk.Read("A.TXT"), StartsWith("xпервый"));
+  EXPECT_THAT(disk.Read("B.TXT"), StartsWith("yвторой"));
+}
+
+// Whatever the spelling, window 1 keeps the file, and the other is refused it at the start.
+TEST_F(Files, AFileThatTheStartNamesTwiceGoesToWindow1Alone) {
+  disk.Write("A.TXT", "оригинал\n");
+  std::filesystem::create_symlink(disk.Root() / "A.TXT", disk.Root() / "L.TXT");
+  for (const std::string other : {"/F2=D:\\a.txt", "/F2=.\\A.TXT", "/F2=L.TXT", "/F0=a.txt"}) {
+    Edit("/F1=A.TXT " + other, {"type ОДИН", other.starts_with("/F0") ? "Alt+0" : "Alt+2",
+                                "type ДВА", "Alt+X Enter Esc"});
+    EXPECT_THAT(Heard(), Says("Невозможно открыть файл")) << other;
+    EXPECT_THAT(disk.Read("A.TXT"), StartsWith("ОДИНоригинал")) << other;
+    disk.Write("A.TXT", "оригинал\n");
   }
 }
 
@@ -411,24 +486,125 @@ TEST_F(Files, TheWorkingCopyGoesWhenAnotherFileIsOpenedButNotWhenTheSameIs) {
   EXPECT_FALSE(disk.Exists("A.RAB"));
 }
 
-TEST_F(Files, AnEarlierWorkingCopyIsAnnouncedAndKeptUntilItIsLoaded) {
+void MakeNewer(TestDisk& disk, std::string_view name) {
+  const auto path = disk.Root() / name;
+  std::filesystem::last_write_time(
+      path, std::filesystem::last_write_time(path) + std::chrono::minutes(1));
+}
+
+TEST_F(Files, AnEarlierWorkingCopyIsAnnouncedAndKeptUntilItIsLoadedOrItsFileSaved) {
   disk.Write("A.TXT", "раз\n");
   disk.Write("A.RAB", "копия\n");
-  const auto copy = disk.Root() / "A.RAB";
-  std::filesystem::last_write_time(
-      copy, std::filesystem::last_write_time(copy) + std::chrono::minutes(1));
-  for (const Steps& steps :
-       {Steps{"Alt+X"}, Steps{"type я", "wait 300000", Menu(kWriteWorkCopy), "Alt+X Esc"}}) {
-    Edit("/F1=A.TXT", steps);
-    EXPECT_THAT(Heard(), Says("Рабочая копия новее файла эй ти экс ти"));
-    EXPECT_EQ(disk.Read("A.RAB"), "копия\n");
-  }
-  // The timed copy that it holds back is no silent loss.
-  EXPECT_THAT(Heard(), SaysInOrder({"Рабочая копия новее файла", "Правки не копируются",
-                                    "Рабочая копия новее файла"}));
+  MakeNewer(disk, "A.RAB");
+  Edit("/F1=A.TXT", {"Alt+X"});
+  EXPECT_THAT(Heard(), Says("Рабочая копия - эй .RAB новее файла эй ти экс ти Прочесть её эф 10 "
+                            "Рабочая копия Удалится когда файл будет сохранен"));
+  // This run's edits have a copy of their own, and what the user declined is in it.
+  Edit("/F1=A.TXT", {"type я", "wait 300000", "type ю", "Alt+X Esc"});
+  EXPECT_THAT(Tones(), Contains("80 100"));
+  EXPECT_EQ(disk.Read("A.RAB"), "копия\n");
+  EXPECT_EQ(disk.Read("A1.RAB"), "яюраз \n");
+
   Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+Z"});
+  EXPECT_THAT(Heard(), SaysInOrder({"Рабочая копия - эй .RAB", "Рабочая копия - эй 1.RAB",
+                                    "Рабочая копия - эй 1.RAB"}));
   EXPECT_EQ(disk.Read("A.TXT"), "копия \n");
   EXPECT_FALSE(disk.Exists("A.RAB"));
+  EXPECT_FALSE(disk.Exists("A1.RAB"));
+}
+
+// LETTER.TXT and LETTER.OLD would share LETTER.RAB.
+TEST_F(Files, AWorkingCopyIsAnnouncedAndLoadedOnlyForItsOwnFile) {
+  disk.Write("LETTER.TXT", "письмо\n");
+  disk.Write("LETTER.OLD", "старое\n");
+  Edit("/F1=LETTER.TXT", {"type ПРАВКА", "wait 300000", "Alt+X Esc"});
+  Edit("/F1=LETTER.OLD", {Menu(kLoadWorkCopy), "type ещё", "wait 300000", "F9 F9 Alt+X"});
+  EXPECT_THAT(Heard(), Not(Says("новее файла")));
+  EXPECT_THAT(Heard(), Says("Нет рабочей копии"));
+  EXPECT_THAT(disk.Read("LETTER.OLD"), StartsWith("ещёстарое"));
+  EXPECT_THAT(disk.Read("LETTER.RAB"), StartsWith("ПРАВКАписьмо"));
+
+  Edit("/F1=LETTER.TXT", {Menu(kLoadWorkCopy), "Alt+Z"});
+  EXPECT_THAT(Heard(), Says("Рабочая копия LETTER.RAB новее файла"));
+  EXPECT_THAT(disk.Read("LETTER.TXT"), StartsWith("ПРАВКАписьмо"));
+  EXPECT_THAT(disk.List(), ElementsAre("LETTER.BAK", "LETTER.OLD", "LETTER.TXT"));
+
+  // The same two in two windows.
+  Edit("/F1=LETTER.TXT /F2=LETTER.OLD",
+       {"type а", "wait 300000", "Alt+2", "type б", "wait 300000", "close"});
+  EXPECT_THAT(disk.Read("LETTER.RAB"), StartsWith("аПРАВКА"));
+  EXPECT_THAT(disk.Read("LETTER1.RAB"), StartsWith("бещё"));
+}
+
+TEST_F(Files, ATextThatTakesANameWritesNoCopyOverAnEarlierOne) {
+  disk.Write("A.TXT", "старый\n");
+  disk.Write("A.RAB", "ТЕКСТ ИЗ СБОЯ\n");
+  MakeNewer(disk, "A.RAB");
+  Edit("/F1=B.TXT",
+       {Menu(kRename), "Ctrl+Y", "type A.TXT", "Enter", "type новое", "wait 300000", "close"});
+  EXPECT_EQ(disk.Read("A.RAB"), "ТЕКСТ ИЗ СБОЯ\n");
+  EXPECT_THAT(disk.Read("A1.RAB"), StartsWith("новое"));
+  Edit("/F1=A.TXT", {"Alt+X"});
+  EXPECT_THAT(Heard(), SaysInOrder({"Рабочая копия - эй .RAB новее файла эй ти экс ти",
+                                    "Рабочая копия - эй 1.RAB новее файла эй ти экс ти"}));
+}
+
+// A declined save, a close while an earlier copy is kept, and a text whose own file is a copy's
+// name.
+TEST_F(Files, EveryTextThatNoFileHoldsEndsInACopyOfItsOwn) {
+  const struct {
+    std::string switches;
+    Steps steps;
+    std::vector<std::pair<std::string, std::string>> copies;  // And what each begins with.
+  } cases[] = {
+      {"/F1=A.TXT", {"type РАЗ", "wait 300000", "type ДВА", "Alt+X Esc"}, {{"A.RAB", "РАЗДВАраз"}}},
+      {"/F1=A.TXT",
+       {"type НОВОЕ", "wait 300000", "type ЕЩЕ", "close"},
+       {{"A.RAB", "своё\n"}, {"A1.RAB", "НОВОЕЕЩЕраз"}}},
+      {"/F1=A.TXT /F2=A.RAB",
+       {"type я", "wait 300000", "Alt+2", "type ю", "wait 300000", "close"},
+       {{"A.RAB", "своё\n"}, {"A1.RAB", "яраз"}, {"A2.RAB", "юсвоё"}}},
+  };
+  for (const auto& [switches, steps, copies] : cases) {
+    disk.Write("A.TXT", "раз\n");
+    if (copies.size() > 1) {
+      disk.Write("A.RAB", "своё\n");
+      MakeNewer(disk, "A.RAB");
+    }
+    Edit(switches, steps);
+    EXPECT_EQ(disk.Read("A.TXT"), "раз\n") << switches;
+    for (const auto& [copy, holds] : copies) {
+      EXPECT_THAT(disk.Read(copy), StartsWith(holds)) << copy;
+    }
+    for (const std::string& name : disk.List()) disk.Delete(name);
+    disk.Delete("C:\\TALK\\RAB.LST");
+  }
+}
+
+TEST_F(Files, ACopyThatItsFolderCannotTakeGoesToTheProgramsFolder) {
+  disk.Write("A.TXT", "раз\n");
+  disk.FailWhen([](const FileOperation& operation) {
+    const bool reads =
+        operation.kind == FileOperation::kOpen || operation.kind == FileOperation::kRead;
+    return !reads && operation.path.starts_with("D:") ? DosError::kAccessDenied : DosError::kNone;
+  });
+  Edit("/F1=A.TXT", {"type ПРАВКА", "close"});
+  disk.Heal();
+  EXPECT_THAT(disk.Read("C:\\TALK\\A.RAB"), StartsWith("ПРАВКАраз"));
+  Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+Z"});
+  EXPECT_THAT(Heard(),
+              SaysInOrder({"Рабочая копия - си", "TALK - эй .RAB новее файла эй ти экс ти"}));
+  EXPECT_THAT(disk.Read("A.TXT"), StartsWith("ПРАВКАраз"));
+  EXPECT_FALSE(disk.Exists("C:\\TALK\\A.RAB"));
+}
+
+TEST_F(Files, ACopyOfATextWithoutANameGoesOnceTheTextIsSavedUnderOne) {
+  Edit("", {"type я", "close"});
+  Edit("", {Menu(kRename), "type N.TXT", "Enter", "F9 F9", "wait 5000", "Alt+X"});
+  EXPECT_THAT(Heard(), Says("Файл сохранен"));
+  EXPECT_FALSE(disk.Exists("C:\\TALK\\NONAME1.RAB"));
+  Edit("", {"Alt+X"});
+  EXPECT_THAT(Heard(), Not(Says("рабочая копия")));
 }
 
 TEST_F(Files, ASaveThatFailsAtTheEndSaysWhyAndKeepsTheWorkingCopy) {
