@@ -20,7 +20,7 @@ std::string LineDecoder::Decode(std::string_view bytes) {
   switch (settings_.Code) {
     case CodePage::kNormal: break;
     case CodePage::kWindows: Recode(line, Cp1251To866()); break;
-    case CodePage::kKoi8: Recode(line, Koi8To866()); break;
+    case CodePage::kKoi8: RecodeKoi8(line); break;
     case CodePage::kUser: Recode(line, UserTable()); break;
   }
   if (settings_.Tab) ExpandTabs(line);

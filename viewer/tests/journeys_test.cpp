@@ -51,6 +51,28 @@ TEST_F(JourneyTest, HearAUkrainianTextFromWindowsKoi8AndWord) {
   }
 }
 
+TEST_F(JourneyTest, AKoi8RTableKeepsItsFramesAndItsTextItsLetters) {
+  // A table drawn in single and double lines between lines of "Это текст страницы на русском
+  // языке.".
+  const std::string prose =
+      "\xFC\xD4\xCF \xD4\xC5\xCB\xD3\xD4 \xD3\xD4\xD2\xC1\xCE\xC9\xC3\xD9 \xCE\xC1 "
+      "\xD2\xD5\xD3\xD3\xCB\xCF\xCD \xD1\xDA\xD9\xCB\xC5.\n";
+  disk.WriteBytes("TABLE.TXT", prose + prose +
+                                   "\xA4\x80\x80\xB7\x80\x80\xA7\n"
+                                   "\xB0\x80\x80\xBD\x80\x80\xB4\n"
+                                   "\xAA\x80\x80\xBA\x80\x80\xAD\n" +
+                                   prose + prose);
+  View("TABLE.TXT", "");
+  EXPECT_THAT(ScreenText(), HasSubstr("║╓──╥──╖"));
+  EXPECT_THAT(ScreenText(), HasSubstr("║╟──╫──╢"));
+  EXPECT_THAT(ScreenText(), HasSubstr("║╙──╨──╜"));
+  View("TABLE.TXT", "Down, Down, F5, Down, F5, Down, F5, Down, F5");
+  EXPECT_THAT(Heard(), Tells({"кои8 эр", "Это текст страницы на русском языке"}));
+  for (const std::string letters : {"и и", "йэ", "гэ", "йи"}) {
+    EXPECT_THAT(Heard(), Not(Contains(HasSubstr(letters))));
+  }
+}
+
 TEST_F(JourneyTest, TypographicSignsOfWindowsAreNoLetters) {
   disk.WriteBytes("FAQ.TXT",
                   "Debian GNU/Linux \x97 \xFD\xF2\xEE \xF1\xE2\xEE\xE1\xEE\xE4\xED\xE0\xFF "

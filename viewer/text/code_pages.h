@@ -21,6 +21,9 @@ inline constexpr std::size_t kUserTableFileSize = 256;
 CodeTable ParseUserTable(std::string_view pairs);
 
 void Recode(std::string& text, const CodeTable& table);
+// KOI8-R and KOI8-U alike: a byte that is a letter in one and a frame piece in the other is taken
+// for what its neighbours make it.
+void RecodeKoi8(std::string& text);
 // Latin letters become the Cyrillic ones that look the same but sound different.
 void RepairLookAlikes(std::string& text);
 
