@@ -73,6 +73,32 @@ TEST_F(JourneyTest, AKoi8RTableKeepsItsFramesAndItsTextItsLetters) {
   }
 }
 
+TEST_F(JourneyTest, ACharacterReferenceIsItsOwnCharacterInEveryCodePage) {
+  // "Документ &#8470; 5", "&#1050;&#1080;&#1111;&#1074;" (Київ) and "Это текст страницы на
+  // русском языке.".
+  const std::string references = "&#8470; 5<p>&#1050;&#1080;&#1111;&#1074;<p>";
+  for (const auto& [name, page] : {
+           std::pair{"WIN.HTM",
+                     "<p>\xC4\xEE\xEA\xF3\xEC\xE5\xED\xF2 " + references +
+                         "\xDD\xF2\xEE \xF2\xE5\xEA\xF1\xF2 \xF1\xF2\xF0\xE0\xED\xE8\xF6"
+                         "\xFB \xED\xE0 \xF0\xF3\xF1\xF1\xEA\xEE\xEC \xFF\xE7\xFB\xEA\xE5."},
+           {"KOI.HTM", "<p>\xE4\xCF\xCB\xD5\xCD\xC5\xCE\xD4 " + references +
+                           "\xFC\xD4\xCF \xD4\xC5\xCB\xD3\xD4 \xD3\xD4\xD2\xC1\xCE\xC9\xC3\xD9 "
+                           "\xCE\xC1 \xD2\xD5\xD3\xD3\xCB\xCF\xCD \xD1\xDA\xD9\xCB\xC5."},
+           {"DOS.HTM", "<p>\x84\xAE\xAA\xE3\xAC\xA5\xAD\xE2 " + references +
+                           "\x9D\xE2\xAE \xE2\xA5\xAA\xE1\xE2 \xE1\xE2\xE0\xA0\xAD\xA8\xE6\xEB "
+                           "\xAD\xA0 \xE0\xE3\xE1\xE1\xAA\xAE\xAC \xEF\xA7\xEB\xAA\xA5."},
+       }) {
+    disk.WriteBytes(name, page);
+    View(name, "Enter");
+    EXPECT_THAT(ScreenText(), HasSubstr("     Документ № 5")) << name;
+    EXPECT_THAT(ScreenText(), HasSubstr("     Київ")) << name;
+    EXPECT_THAT(ScreenText(), HasSubstr("     Это текст страницы")) << name;
+    View(name, "Enter, F5, Down, F5");
+    EXPECT_THAT(Heard(), Tells({"Документ № 5", "Київ"})) << name;
+  }
+}
+
 TEST_F(JourneyTest, TypographicSignsOfWindowsAreNoLetters) {
   disk.WriteBytes("FAQ.TXT",
                   "Debian GNU/Linux \x97 \xFD\xF2\xEE \xF1\xE2\xEE\xE1\xEE\xE4\xED\xE0\xFF "

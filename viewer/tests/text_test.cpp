@@ -111,6 +111,15 @@ TEST(CodePages, LatinLinesDoNotWinTheVoteAndWindowsWinsATie) {
   EXPECT_EQ(vote.Winner(), CodePage::kWindows);
 }
 
+TEST(CodePages, CharactersThatAnImportPutIntoOursHaveNoVote) {
+  CodePageVote vote;
+  vote.Add(kInWindows);
+  const std::string kyiv =
+      std::string{kOursMark} + "К" + kOursMark + "и" + kOursMark + "ї" + kOursMark + "в";
+  for (int i = 0; i < 3; ++i) vote.Add(base::FromUtf8(kyiv));
+  EXPECT_EQ(vote.Winner(), CodePage::kWindows);
+}
+
 TEST(LineFilters, DecodeQuotedPrintable) {
   for (const auto& [stored, text] : {std::pair{"a=E9=3d b", "a\xE9= b"},
                                      {"=?koi8-r?Q?=41", "?Q?A"},

@@ -155,7 +155,16 @@ CodePageGuess DetectCodePage(std::string_view line) {
   return windows_lead > 0 ? CodePageGuess::kWindows : CodePageGuess::kKoi8;
 }
 
-void CodePageVote::Add(std::string_view line) {
+void CodePageVote::Add(std::string_view stored) {
+  // What an import put into our code page tells nothing of the document's.
+  std::string line;
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    if (stored[i] == kOursMark) {
+      ++i;
+    } else {
+      line += stored[i];
+    }
+  }
   if (line.empty() || votes_ == kMaxVotes) return;
   ++votes_;
   ++counts_[static_cast<int>(DetectCodePage(line))];

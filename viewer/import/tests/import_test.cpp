@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "viewer/import/html.h"
 #include "viewer/import/word97.h"
+#include "viewer/text/code_pages.h"
 
 namespace viewer {
 namespace {
@@ -18,9 +19,10 @@ std::string Times(std::size_t count, std::string_view text) {
   return result;
 }
 
-// Line ends are shown as "|".
+// Line ends are shown as "|", and a character that is marked as ours as "^" and itself.
 std::string Shown(const base::StringSink& sink) {
-  return base::ToUtf8(base::ReplaceAll(sink.Bytes(), "\r\n", "|"));
+  const std::string text = base::ReplaceAll(sink.Bytes(), std::string{kOursMark}, "^");
+  return base::ToUtf8(base::ReplaceAll(text, "\r\n", "|"));
 }
 
 std::string FromHtml(std::string_view utf8, bool show_links = false) {
@@ -78,8 +80,10 @@ TEST(HtmlTest, NoTextIsLostOrDoubled) {
 TEST(HtmlTest, EntitiesAndDecimalReferencesAreReplaced) {
   ExpectPages({
       {"&lt;a&nbsp;b&gt; &LT; &amp;", "<a b> &LT; &amp;|"},
-      {"&#65;&#1040;&#x41;&#;&#66;&#-1;", "AА&#x41;&#;B&#-1;|"},
-      {"&#1108;&#1031;&#8212;&#8470;&#171;&#160;&#233;&#99999999999;", "єЇ-№\" ??|"},
+      {"&#65;&#1040;&#x41;&#;&#66;&#-1;", "A^А&#x41;&#;B&#-1;|"},
+      {"&#1108;&#1031;&#8212;&#8470;&#171;&#160;&#233;&#99999999999;", "^є^Ї-^№\" ??|"},
+      // A stray mark in the page itself would make the next byte pass for ours.
+      {"\x1Fр", "р|"},
       {"a; &#65", "a; &#65|"},
   });
 }
