@@ -16,9 +16,11 @@ constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
     {"&nbsp;", " "}, {"&lt;", "<"}, {"&gt;", ">"}};
 
 // A reference names a Unicode character, whatever the code page of the page around it. So it is
-// written in ours, marked as such; one that every code page shares needs no mark.
+// written in ours, marked as such; one that every code page shares needs no mark. A combining
+// accent is dropped.
 std::string CharacterOf(int code) {
   if (code < 0x80) return {static_cast<char>(code)};
+  if (IsCombiningMark(code)) return {};
   const char ours = NearestInOurs(code);
   if (ours < 0x80) return {ours};
   return {kOursMark, ours};

@@ -1,4 +1,5 @@
 // A user's ways through the viewer from start to end, and a user who presses anything.
+#include "base/code_page.h"
 #include "platform/testing/ordeals.h"
 #include "viewer/tests/viewer_test.h"
 
@@ -97,6 +98,26 @@ TEST_F(JourneyTest, ACharacterReferenceIsItsOwnCharacterInEveryCodePage) {
     View(name, "Enter, F5, Down, F5");
     EXPECT_THAT(Heard(), Tells({"Документ № 5", "Київ"})) << name;
   }
+}
+
+TEST_F(JourneyTest, AnApostropheIsAnApostropheAnAccentIsDroppedAndANulIsABlank) {
+  const std::string heard_nul = "\\x00";  // as the transcript writes a zero byte
+  disk.Write("NEAR.HTM", "<p>п&#700;ять за&#769;мок ОДИН&#0;ДВА");
+  disk.WriteBytes("NUL.TXT", std::string("\x8E\x84\x88\x8D\0\x84\x82\x80\n", 9));
+  View("NEAR.HTM", "Enter, F5");
+  EXPECT_THAT(ScreenText(), HasSubstr("п'ять замок ОДИН ДВА"));
+  EXPECT_THAT(Heard(), Tells({"п'ять замок ОДИН ДВА"}));
+  View("NUL.TXT", "F5");
+  EXPECT_THAT(Heard(), Tells({"ОДИН ДВА"}));
+  EXPECT_THAT(Heard(), Not(Contains(HasSubstr(heard_nul))));
+  // A table's field padded with zero bytes.
+  std::string table = PeopleTable();
+  const std::string anna = base::FromUtf8("Анна");
+  table.replace(table.find(anna + "  "), 6, anna + std::string(2, '\0'));
+  disk.WriteBytes("PEOPLE.DBF", table);
+  View("PEOPLE.DBF", "Enter, F5");
+  EXPECT_THAT(Heard(), Tells({"Анна"}));
+  EXPECT_THAT(Heard(), Not(Contains(HasSubstr(heard_nul))));
 }
 
 TEST_F(JourneyTest, TypographicSignsOfWindowsAreNoLetters) {

@@ -26,8 +26,10 @@ inline constexpr Near kNearForms[] = {
     // Dashes, the soft hyphen and the minus sign.
     {U'\u00AD', '-'}, {U'‐', '-'}, {U'‑', '-'}, {U'‒', '-'}, {U'–', '-'}, {U'—', '-'},
     {U'―', '-'}, {U'−', '-'}, {U'¬', '-'},
-    // Quotes; the typographic apostrophe is the one that Ukrainian words hold.
-    {U'‘', '\''}, {U'’', '\''}, {U'‚', '\''}, {U'‛', '\''}, {U'′', '\''}, {U'‹', '\''},
+    // Quotes and apostrophes; the typographic and the modifier apostrophe are those that Ukrainian
+    // words hold.
+    {U'‘', '\''}, {U'’', '\''}, {U'\u02BC', '\''}, {U'\u02B9', '\''}, {U'\u02BB', '\''},
+    {U'‚', '\''}, {U'‛', '\''}, {U'′', '\''}, {U'‹', '\''},
     {U'›', '\''}, {U'´', '\''},
     {U'“', '"'}, {U'”', '"'}, {U'„', '"'}, {U'‟', '"'}, {U'″', '"'}, {U'«', '"'}, {U'»', '"'},
     {U'¨', '"'},
@@ -50,6 +52,12 @@ inline constexpr Near kNearForms[] = {
 // clang-format on
 
 }  // namespace nearest
+
+// A combining mark, such as the stress accent of teaching texts, belongs to the letter before it,
+// which is all that our code page can show; it is dropped, not made a sign of its own.
+constexpr bool IsCombiningMark(char32_t point) {
+  return (point >= U'\u0300' && point <= U'\u036F') || (point >= U'\u0483' && point <= U'\u0489');
+}
 
 // What has no near form becomes "?".
 constexpr char NearestInOurs(char32_t point) {
