@@ -14,10 +14,11 @@ constexpr std::size_t kMaxLoadedRuleLength = 70;
 
 }  // namespace
 
-std::string LineDecoder::Decode(std::string_view bytes) {
+std::string LineDecoder::Decode(std::string_view bytes, StoredIn stored) {
   std::string line(bytes);
   if (settings_.Q_Printable) line = DecodeQuotedPrintable(std::move(line));
   TranslateOwnBytes(line, [&](std::string& run) {
+    if (stored == StoredIn::kOurCodePage) return;
     switch (settings_.Code) {
       case CodePage::kNormal: break;
       case CodePage::kWindows: Recode(run, Cp1251To866()); break;

@@ -120,6 +120,21 @@ TEST_F(JourneyTest, AnApostropheIsAnApostropheAnAccentIsDroppedAndANulIsABlank) 
   EXPECT_THAT(Heard(), Not(Contains(HasSubstr(heard_nul))));
 }
 
+TEST_F(JourneyTest, AWordDocumentKeepsItsLettersBesideAWindowsText) {
+  // "Это текст страницы на русском языке." in Windows-1251, and an English document in Word.
+  disk.WriteBytes("WIN.TXT",
+                  "\xDD\xF2\xEE \xF2\xE5\xEA\xF1\xF2 \xF1\xF2\xF0\xE0\xED\xE8\xF6\xFB \xED\xE0 "
+                  "\xF0\xF3\xF1\xF1\xEA\xEE\xEC \xFF\xE7\xFB\xEA\xE5.\n");
+  std::string word(1536, '\0');
+  for (const char16_t code : std::u16string_view(u"One Russian word: привет.")) {
+    word += {static_cast<char>(code), static_cast<char>(code >> 8)};
+  }
+  disk.WriteBytes("ENG.DOC", word + std::string(2, '\0'));
+  View("WIN.TXT ENG.DOC", "Enter, Alt+2, F5, Alt+1, F5");
+  EXPECT_THAT(Heard(), Tells({"One Russian word: привет", "Это текст страницы на русском языке"}));
+  EXPECT_THAT(Heard(), Not(Contains(HasSubstr("не определена"))));
+}
+
 TEST_F(JourneyTest, TypographicSignsOfWindowsAreNoLetters) {
   disk.WriteBytes("FAQ.TXT",
                   "Debian GNU/Linux \x97 \xFD\xF2\xEE \xF1\xE2\xEE\xE1\xEE\xE4\xED\xE0\xFF "
