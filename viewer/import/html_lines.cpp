@@ -20,7 +20,7 @@ constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
 // accent is dropped.
 std::string CharacterOf(int code) {
   if (code < 0x80) return {static_cast<char>(code)};
-  if (IsCombiningMark(code)) return {};
+  if (IsDropped(code)) return {};
   const char ours = NearestInOurs(code);
   if (ours < 0x80) return {ours};
   return {kOursMark, ours};

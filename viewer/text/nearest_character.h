@@ -36,7 +36,8 @@ inline constexpr Near kNearForms[] = {
     {U'…', '.'}, {U'¸', ','},
     {U'•', U'·'_cp}, {U'∙', U'·'_cp}, {U'€', U'¤'_cp},
     {U'≤', '<'}, {U'≥', '>'}, {U'÷', '/'}, {U'∕', '/'}, {U'×', '*'}, {U'≈', '~'}, {U'±', '+'},
-    {U'‰', '%'}, {U'¦', '|'}, {U'¹', '1'}, {U'²', '2'}, {U'³', '3'},
+    {U'‰', '%'}, {U'¦', '|'}, {U'¹', '1'}, {U'²', '2'}, {U'³', '3'}, {U'⁄', '/'},
+    {U'\u02C6', '^'}, {U'\u02DC', '~'}, {U'\u2028', ' '}, {U'\u2029', ' '},
     // The degree sign has none, but "?" would be read out in the middle of "20°C".
     {U'°', ' '},
     // The halves of the integral sign are pieces of a drawing.
@@ -54,9 +55,11 @@ inline constexpr Near kNearForms[] = {
 }  // namespace nearest
 
 // A combining mark, such as the stress accent of teaching texts, belongs to the letter before it,
-// which is all that our code page can show; it is dropped, not made a sign of its own.
-constexpr bool IsCombiningMark(char32_t point) {
-  return (point >= U'\u0300' && point <= U'\u036F') || (point >= U'\u0483' && point <= U'\u0489');
+// which is all that our code page can show, and a character of no width has no form at all: they
+// are dropped, not made signs of their own that would cut a word.
+constexpr bool IsDropped(char32_t point) {
+  return (point >= U'\u0300' && point <= U'\u036F') || (point >= U'\u0483' && point <= U'\u0489') ||
+         (point >= U'\u200B' && point <= U'\u200D') || point == U'\u2060' || point == U'\uFEFF';
 }
 
 // What has no near form becomes "?".

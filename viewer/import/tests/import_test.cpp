@@ -82,7 +82,7 @@ TEST(HtmlTest, EntitiesAndDecimalReferencesAreReplaced) {
       {"&lt;a&nbsp;b&gt; &LT; &amp;", "<a b> &LT; &amp;|"},
       {"&#65;&#1040;&#x41;&#;&#66;&#-1;", "A^А&#x41;&#;B&#-1;|"},
       {"&#1108;&#1031;&#8212;&#8470;&#171;&#160;&#233;&#99999999999;", "^є^Ї-^№\" ??|"},
-      {"п&#700;ять за&#769;мок", "п'ять замок|"},
+      {"п&#700;ять за&#769;мок&#8203;, &#65279;ось", "п'ять замок, ось|"},
       // A stray mark in the page itself would make the next byte pass for ours.
       {"\x1Fр", "р|"},
       {"a; &#65", "a; &#65|"},
@@ -110,7 +110,7 @@ TEST(Word97Test, CharactersComeOutInTheCodePage) {
   EXPECT_EQ(FromWord(WordDocument(u"Київ і Львів — їжак, ґанок, Європа…")),
             "Київ і Львів - їжак, ґанок, Європа.");
   EXPECT_EQ(FromWord(WordDocument(u"\u00A0’“”№•≤²°×÷ѓЎ€ł\xA8\xB8")), " '\"\"№·<2 */гУ¤?\",");
-  EXPECT_EQ(FromWord(WordDocument(u"п\u02BCять за\u0301мок")), "п'ять замок");
+  EXPECT_EQ(FromWord(WordDocument(u"\uFEFFп\u02BCять за\u0301мок")), "п'ять замок");
 }
 
 // The letters below 100h are those of Latin-1 and of Windows-1251 in C0h-FFh.
