@@ -11,8 +11,8 @@
 
 namespace viewer {
 
-// Where a document's bytes are in the code page that the settings name, or were put into ours by
-// the import that made the document.
+// Whether a document's bytes are in the code page that the settings name, or were put into ours
+// by the import that made the document.
 enum class StoredIn { kItsCodePage, kOurCodePage };
 
 class LineDecoder {

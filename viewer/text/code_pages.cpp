@@ -101,6 +101,19 @@ std::string Recoded(std::string_view line, const CodeTable& table) {
   return text;
 }
 
+// What an import put into our code page tells nothing of the document's.
+std::string WithoutOurs(std::string_view stored) {
+  std::string own;
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    if (stored[i] == kOursMark) {
+      ++i;
+    } else {
+      own += stored[i];
+    }
+  }
+  return own;
+}
+
 }  // namespace
 
 const CodeTable& Cp1251To866() { return kCp1251To866; }
@@ -156,15 +169,7 @@ CodePageGuess DetectCodePage(std::string_view line) {
 }
 
 void CodePageVote::Add(std::string_view stored) {
-  // What an import put into our code page tells nothing of the document's.
-  std::string line;
-  for (std::size_t i = 0; i < stored.size(); ++i) {
-    if (stored[i] == kOursMark) {
-      ++i;
-    } else {
-      line += stored[i];
-    }
-  }
+  const std::string line = WithoutOurs(stored);
   if (line.empty() || votes_ == kMaxVotes) return;
   ++votes_;
   ++counts_[static_cast<int>(DetectCodePage(line))];

@@ -26,6 +26,7 @@ void Recode(std::string& text, const CodeTable& table);
 // KOI8-R and KOI8-U alike: a byte that is a letter in one and a frame piece in the other is taken
 // for what its neighbours make it.
 void RecodeKoi8(std::string& text);
+
 // An import puts this before a byte that it has put into our code page itself, such as a
 // character that a page names by its number, so that the document's code page leaves it alone.
 inline constexpr char kOursMark = '\x1F';
