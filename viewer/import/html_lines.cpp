@@ -19,6 +19,8 @@ constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
 // written in ours, marked as such; one that every code page shares needs no mark. A combining
 // accent is dropped.
 std::string CharacterOf(int code) {
+  // The mark itself, a control character that the reading would drop, must not mark the next byte.
+  if (code == kOursMark) return {};
   if (code < 0x80) return {static_cast<char>(code)};
   if (IsDropped(code)) return {};
   const char ours = NearestInOurs(code);

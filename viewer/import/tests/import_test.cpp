@@ -83,8 +83,8 @@ TEST(HtmlTest, EntitiesAndDecimalReferencesAreReplaced) {
       {"&#65;&#1040;&#x41;&#;&#66;&#-1;", "A^А&#x41;&#;B&#-1;|"},
       {"&#1108;&#1031;&#8212;&#8470;&#171;&#160;&#233;&#99999999999;", "^є^Ї-^№\" ??|"},
       {"п&#700;ять за&#769;мок&#8203;, &#65279;ось", "п'ять замок, ось|"},
-      // A stray mark in the page itself would make the next byte pass for ours.
-      {"\x1Fр", "р|"},
+      // The mark, in the page or named by a reference, would make the next byte pass for ours.
+      {"\x1Fр&#31;р", "рр|"},
       {"a; &#65", "a; &#65|"},
   });
 }
