@@ -27,6 +27,12 @@ TEST_F(TirvelTest, UkrainianLettersAreHeardAsThemselves) {
   EXPECT_THAT(Heard(), ElementsAre(" КИйиВ УКРАйиНА еВРОПА гАНОК  ,"));
 }
 
+TEST_F(TirvelTest, AZeroByteIsHeardAsABlank) {
+  disk.Write("A.TXT", std::string("раз\0два\n", 14));
+  Run("Tirvel A.TXT");
+  EXPECT_THAT(Heard(), ElementsAre(" РАЗ ДВА  ,"));
+}
+
 TEST_F(TirvelTest, ALongOutputScrollsToItsEnd) {
   std::string text;
   for (int line = 1; line <= 300; ++line)

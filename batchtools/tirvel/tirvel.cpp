@@ -1,5 +1,6 @@
 #include "batchtools/tirvel/tirvel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/code_page.h"
@@ -39,7 +40,9 @@ int Main(const platform::Services& services) {
   services.screen.Clear();
   const platform::OpenFile file =
       services.files.Open(FileToShow(services.process.Arguments()), platform::OpenMode::kRead);
-  const auto last_line = file ? Show(**file, services.process) : std::nullopt;
+  std::optional<std::string> last_line = file ? Show(**file, services.process) : std::nullopt;
+  // A zero byte would reach the voice as one; it is heard as a blank.
+  if (last_line) std::ranges::replace(*last_line, '\0', ' ');
   // A command that does not exist leaves no output file.
   speech::SayPhrase(engine, last_line.value_or("Неве+рная кома+нда!"_cp));
   return 0;

@@ -89,7 +89,9 @@ std::string DbfTable::GetLine(LineNumber line) {
   const DbfField& field = fields_[field_ - 1];
   const auto width = std::clamp<std::int64_t>(record_length_ - field.displacement, 0, field.width);
   const std::int64_t record = header_length_ + (line - 1) * record_length_;
-  const std::string value(file_.Read(record + field.displacement, width));
+  std::string value(file_.Read(record + field.displacement, width));
+  // Some writers pad a field with zero bytes, which the screen shows as blanks, and so they are.
+  std::ranges::replace(value, '\0', ' ');
   if (field.type != 'D' || value.size() != kDateLength) return value;
   return value.substr(6) + '/' + value.substr(4, 2) + '/' + value.substr(0, 4);
 }

@@ -14,15 +14,18 @@ constexpr std::size_t kMaxLoadedRuleLength = 70;
 
 }  // namespace
 
-std::string LineDecoder::Decode(std::string_view bytes) {
+std::string LineDecoder::Decode(std::string_view bytes, StoredIn stored) {
   std::string line(bytes);
   if (settings_.Q_Printable) line = DecodeQuotedPrintable(std::move(line));
-  switch (settings_.Code) {
-    case CodePage::kNormal: break;
-    case CodePage::kWindows: Recode(line, Cp1251To866()); break;
-    case CodePage::kKoi8: Recode(line, Koi8To866()); break;
-    case CodePage::kUser: Recode(line, UserTable()); break;
-  }
+  TranslateOwnBytes(line, [&](std::string& run) {
+    if (stored == StoredIn::kOurCodePage) return;
+    switch (settings_.Code) {
+      case CodePage::kNormal: break;
+      case CodePage::kWindows: Recode(run, Cp1251To866()); break;
+      case CodePage::kKoi8: RecodeKoi8(run); break;
+      case CodePage::kUser: Recode(run, UserTable()); break;
+    }
+  });
   if (settings_.Tab) ExpandTabs(line);
   RemoveControlCharacters(line);
   if (settings_.Latin2Russ) RepairLookAlikes(line);

@@ -11,12 +11,16 @@
 
 namespace viewer {
 
+// Whether a document's bytes are in the code page that the settings name, or were put into ours
+// by the import that made the document.
+enum class StoredIn { kItsCodePage, kOurCodePage };
+
 class LineDecoder {
  public:
   LineDecoder(platform::Files& files, const ViewerSettings& settings)
       : files_(files), settings_(settings) {}
 
-  std::string Decode(std::string_view bytes);
+  std::string Decode(std::string_view bytes, StoredIn stored = StoredIn::kItsCodePage);
 
   // Loaded rules stay in force, whatever becomes of their file, until they are released.
   void LoadReplacements();

@@ -15,8 +15,10 @@ class TextDocument final : public Document {
  public:
   // `converted` is the file itself when it was made from another format.
   TextDocument(BufferedFile file, LineIndex index, const FileStats& stats,
-               std::unique_ptr<TemporaryFile> converted, LineDecoder& decoder)
-      : converted_(std::move(converted)),
+               std::unique_ptr<TemporaryFile> converted, LineDecoder& decoder,
+               StoredIn stored = StoredIn::kItsCodePage)
+      : stored_(stored),
+        converted_(std::move(converted)),
         file_(std::move(file)),
         index_(std::move(index)),
         stats_(stats),
@@ -29,6 +31,7 @@ class TextDocument final : public Document {
   int ReadFaults() const override { return file_.Faults() + index_faults_; }
 
  private:
+  StoredIn stored_;
   std::unique_ptr<TemporaryFile> converted_;
   BufferedFile file_;
   LineIndex index_;

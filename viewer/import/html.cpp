@@ -6,6 +6,7 @@
 #include "base/byte_reader.h"
 #include "viewer/import/html_lines.h"
 #include "viewer/import/html_tag.h"
+#include "viewer/text/code_pages.h"
 #include "viewer/text/numbers.h"
 
 namespace viewer {
@@ -21,6 +22,7 @@ class HtmlConverter {
   HtmlConverter(base::LineWriter& out, bool show_links) : lines_(out), show_links_(show_links) {}
 
   void Take(char c) {
+    if (c == kOursMark) return;  // It would make the byte after it pass for one of ours.
     if (c == '\r' || c == '\n') return TakeLineBreak(c);
     if (c == '<') return OpenTag();
     if (c == '>' && in_tag_) return CloseTag();

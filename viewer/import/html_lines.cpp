@@ -5,6 +5,7 @@
 
 #include "base/letters.h"
 #include "base/text.h"
+#include "viewer/text/code_pages.h"
 #include "viewer/text/nearest_character.h"
 
 namespace viewer {
@@ -14,9 +15,18 @@ constexpr std::size_t kPageWidth = 72;
 constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
     {"&nbsp;", " "}, {"&lt;", "<"}, {"&gt;", ">"}};
 
-// A reference names a Unicode character. Most signs get a near ASCII form, which every code page
-// shares; the letters get their places in ours.
-char CharacterOf(int code) { return code < 0x80 ? static_cast<char>(code) : NearestInOurs(code); }
+// A reference names a Unicode character, whatever the code page of the page around it. So it is
+// written in ours, marked as such; one that every code page shares needs no mark. A combining
+// accent is dropped.
+std::string CharacterOf(int code) {
+  // The mark itself, a control character that the reading would drop, must not mark the next byte.
+  if (code == kOursMark) return {};
+  if (code < 0x80) return {static_cast<char>(code)};
+  if (IsDropped(code)) return {};
+  const char ours = NearestInOurs(code);
+  if (ours < 0x80) return {ours};
+  return {kOursMark, ours};
+}
 
 std::string Centred(std::string_view text) {
   const std::size_t margin = text.size() < kPageWidth ? (kPageWidth - text.size()) / 2 : 0;
@@ -34,7 +44,8 @@ std::string ReplaceReferences(std::string_view text) {
     const std::string_view digits = text.substr(0, end).substr(start + kOpening.size());
     if (!digits.empty() && std::ranges::all_of(digits, base::IsDigit)) {
       const std::optional<int> code = base::ParseInt(digits);
-      result.append(text.substr(0, start)).push_back(code ? CharacterOf(*code) : nearest::kUnknown);
+      result.append(text.substr(0, start))
+          .append(code ? CharacterOf(*code) : std::string{nearest::kUnknown});
     } else {
       result.append(text.substr(0, end + 1));
     }

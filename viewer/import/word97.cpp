@@ -54,6 +54,7 @@ base::DosError ConvertWord97(base::ByteSource& document, base::ByteSink& text, i
 
   int column = 0;
   while (const std::uint16_t code = NextCode(in)) {
+    if (IsDropped(code)) continue;
     const char c = WideToCp866(code);
     if (c == kEndOfParagraph) {
       out.WriteLine();

@@ -1,4 +1,5 @@
 // A user's ways through the viewer from start to end, and a user who presses anything.
+#include "base/code_page.h"
 #include "platform/testing/ordeals.h"
 #include "viewer/tests/viewer_test.h"
 
@@ -49,6 +50,89 @@ TEST_F(JourneyTest, HearAUkrainianTextFromWindowsKoi8AndWord) {
     EXPECT_THAT(Heard(), Not(Tells({"символ"}))) << name;
     EXPECT_THAT(ScreenText(), HasSubstr("і Львів - їжак, ґанок, Європа.")) << name;
   }
+}
+
+TEST_F(JourneyTest, AKoi8RTableKeepsItsFramesAndItsTextItsLetters) {
+  // A table drawn in single and double lines between lines of "Это текст страницы на русском
+  // языке.".
+  const std::string prose =
+      "\xFC\xD4\xCF \xD4\xC5\xCB\xD3\xD4 \xD3\xD4\xD2\xC1\xCE\xC9\xC3\xD9 \xCE\xC1 "
+      "\xD2\xD5\xD3\xD3\xCB\xCF\xCD \xD1\xDA\xD9\xCB\xC5.\n";
+  disk.WriteBytes("TABLE.TXT", prose + prose +
+                                   "\xA4\x80\x80\xB7\x80\x80\xA7\n"
+                                   "\xB0\x80\x80\xBD\x80\x80\xB4\n"
+                                   "\xAA\x80\x80\xBA\x80\x80\xAD\n" +
+                                   prose + prose);
+  View("TABLE.TXT", "");
+  EXPECT_THAT(ScreenText(), HasSubstr("║╓──╥──╖"));
+  EXPECT_THAT(ScreenText(), HasSubstr("║╟──╫──╢"));
+  EXPECT_THAT(ScreenText(), HasSubstr("║╙──╨──╜"));
+  View("TABLE.TXT", "Down, Down, F5, Down, F5, Down, F5, Down, F5");
+  EXPECT_THAT(Heard(), Tells({"кои8 эр", "Это текст страницы на русском языке"}));
+  for (const std::string letters : {"и и", "йэ", "гэ", "йи"}) {
+    EXPECT_THAT(Heard(), Not(Contains(HasSubstr(letters))));
+  }
+}
+
+TEST_F(JourneyTest, ACharacterReferenceIsItsOwnCharacterInEveryCodePage) {
+  // "Документ &#8470; 5", "&#1050;&#1080;&#1111;&#1074;" (Київ) and "Это текст страницы на
+  // русском языке.".
+  const std::string references = "&#8470; 5<p>&#1050;&#1080;&#1111;&#1074;<p>";
+  for (const auto& [name, page] : {
+           std::pair{"WIN.HTM",
+                     "<p>\xC4\xEE\xEA\xF3\xEC\xE5\xED\xF2 " + references +
+                         "\xDD\xF2\xEE \xF2\xE5\xEA\xF1\xF2 \xF1\xF2\xF0\xE0\xED\xE8\xF6"
+                         "\xFB \xED\xE0 \xF0\xF3\xF1\xF1\xEA\xEE\xEC \xFF\xE7\xFB\xEA\xE5."},
+           {"KOI.HTM", "<p>\xE4\xCF\xCB\xD5\xCD\xC5\xCE\xD4 " + references +
+                           "\xFC\xD4\xCF \xD4\xC5\xCB\xD3\xD4 \xD3\xD4\xD2\xC1\xCE\xC9\xC3\xD9 "
+                           "\xCE\xC1 \xD2\xD5\xD3\xD3\xCB\xCF\xCD \xD1\xDA\xD9\xCB\xC5."},
+           {"DOS.HTM", "<p>\x84\xAE\xAA\xE3\xAC\xA5\xAD\xE2 " + references +
+                           "\x9D\xE2\xAE \xE2\xA5\xAA\xE1\xE2 \xE1\xE2\xE0\xA0\xAD\xA8\xE6\xEB "
+                           "\xAD\xA0 \xE0\xE3\xE1\xE1\xAA\xAE\xAC \xEF\xA7\xEB\xAA\xA5."},
+       }) {
+    disk.WriteBytes(name, page);
+    View(name, "Enter");
+    EXPECT_THAT(ScreenText(), HasSubstr("     Документ № 5")) << name;
+    EXPECT_THAT(ScreenText(), HasSubstr("     Київ")) << name;
+    EXPECT_THAT(ScreenText(), HasSubstr("     Это текст страницы")) << name;
+    View(name, "Enter, F5, Down, F5");
+    EXPECT_THAT(Heard(), Tells({"Документ № 5", "Київ"})) << name;
+  }
+}
+
+TEST_F(JourneyTest, AnApostropheIsAnApostropheAnAccentIsDroppedAndANulIsABlank) {
+  const std::string heard_nul = "\\x00";  // as the transcript writes a zero byte
+  disk.Write("NEAR.HTM", "<p>п&#700;ять за&#769;мок ОДИН&#0;ДВА");
+  disk.WriteBytes("NUL.TXT", std::string("\x8E\x84\x88\x8D\0\x84\x82\x80\n", 9));
+  View("NEAR.HTM", "Enter, F5");
+  EXPECT_THAT(ScreenText(), HasSubstr("п'ять замок ОДИН ДВА"));
+  EXPECT_THAT(Heard(), Tells({"п'ять замок ОДИН ДВА"}));
+  View("NUL.TXT", "F5");
+  EXPECT_THAT(Heard(), Tells({"ОДИН ДВА"}));
+  EXPECT_THAT(Heard(), Not(Contains(HasSubstr(heard_nul))));
+  // A table's field padded with zero bytes.
+  std::string table = PeopleTable();
+  const std::string anna = base::FromUtf8("Анна");
+  table.replace(table.find(anna + "  "), 6, anna + std::string(2, '\0'));
+  disk.WriteBytes("PEOPLE.DBF", table);
+  View("PEOPLE.DBF", "Enter, F5");
+  EXPECT_THAT(Heard(), Tells({"Анна"}));
+  EXPECT_THAT(Heard(), Not(Contains(HasSubstr(heard_nul))));
+}
+
+TEST_F(JourneyTest, AWordDocumentKeepsItsLettersBesideAWindowsText) {
+  // "Это текст страницы на русском языке." in Windows-1251, and an English document in Word.
+  disk.WriteBytes("WIN.TXT",
+                  "\xDD\xF2\xEE \xF2\xE5\xEA\xF1\xF2 \xF1\xF2\xF0\xE0\xED\xE8\xF6\xFB \xED\xE0 "
+                  "\xF0\xF3\xF1\xF1\xEA\xEE\xEC \xFF\xE7\xFB\xEA\xE5.\n");
+  std::string word(1536, '\0');
+  for (const char16_t code : std::u16string_view(u"One Russian word: привет.")) {
+    word += {static_cast<char>(code), static_cast<char>(code >> 8)};
+  }
+  disk.WriteBytes("ENG.DOC", word + std::string(2, '\0'));
+  View("WIN.TXT ENG.DOC", "Enter, Alt+2, F5, Alt+1, F5");
+  EXPECT_THAT(Heard(), Tells({"One Russian word: привет", "Это текст страницы на русском языке"}));
+  EXPECT_THAT(Heard(), Not(Contains(HasSubstr("не определена"))));
 }
 
 TEST_F(JourneyTest, TypographicSignsOfWindowsAreNoLetters) {

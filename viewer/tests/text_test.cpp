@@ -83,12 +83,40 @@ TEST(CodePages, SignsBecomeTheirNearestForm) {
             "20 C <>/~··√ ─╬"_cp);
 }
 
+TEST(CodePages, Koi8FramesStayFramesAndKoi8LettersStayLetters) {
+  const std::pair<std::string_view, std::string_view> kLines[] = {
+      {"\xA4\x80\x80\xB7\x80\x80\xA7", "╓──╥──╖"},
+      {"\xB0\x80\x80\xBD\x80\x80\xB4", "╟──╫──╢"},
+      {"\xAA\x80\x80\xBA\x80\x80\xAD", "╙──╨──╜"},
+      {"\xA2\xA0\xA0\xB6\xA0\xA0\xA6", "╒══╤══╕"},
+      // A run of them between frames is decided whole.
+      {"\xA4\xB7\x80", "╓╥─"},
+      // Letters beside each other, beside a blank, and beside a bar that does not reach them.
+      {"\xB7\xA7 \xA6\xD3\xD4\xCF\xD2\xA6\xD1 \xA4", "Її історія є"},
+      {"\x81\xB4\xD7\xD2\xCF\xD0\xC1\x81\xAD\xC1\xCE\xCF\xCB\xA1", "│Європа│ґанок║"},
+  };
+  for (const auto& [koi8, ours] : kLines) {
+    std::string text(koi8);
+    RecodeKoi8(text);
+    EXPECT_EQ(base::ToUtf8(text), ours);
+  }
+}
+
 TEST(CodePages, LatinLinesDoNotWinTheVoteAndWindowsWinsATie) {
   CodePageVote vote;
   for (const std::string_view line : {"one", "two", ""}) vote.Add(line);
   EXPECT_EQ(vote.Winner(), std::nullopt);
   vote.Add(kInKoi8);
   vote.Add(kInWindows);
+  EXPECT_EQ(vote.Winner(), CodePage::kWindows);
+}
+
+TEST(CodePages, CharactersThatAnImportPutIntoOursHaveNoVote) {
+  CodePageVote vote;
+  vote.Add(kInWindows);
+  const std::string kyiv =
+      std::string{kOursMark} + "К" + kOursMark + "и" + kOursMark + "ї" + kOursMark + "в";
+  for (int i = 0; i < 3; ++i) vote.Add(base::FromUtf8(kyiv));
   EXPECT_EQ(vote.Winner(), CodePage::kWindows);
 }
 

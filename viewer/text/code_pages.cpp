@@ -1,6 +1,7 @@
 #include "viewer/text/code_pages.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/code_page.h"
 #include "base/letters.h"
@@ -37,6 +38,42 @@ constexpr CodeTable FromUpperHalf(std::u32string_view upper_half) {
 constexpr CodeTable kCp1251To866 = FromUpperHalf(kWindows1251);
 constexpr CodeTable kKoi8To866 = FromUpperHalf(kKoi8U);
 
+// KOI8-U puts its eight letters where KOI8-R has frame pieces of mixed single and double lines,
+// and both are common. Such a byte is taken for a frame piece where it is joined to a frame
+// beside it, so that a letter standing next to a bar ("│Європа") stays a letter.
+constexpr std::string_view kLettersOrFrames = "\xA4\xA6\xA7\xAD\xB4\xB6\xB7\xBD";
+constexpr std::u32string_view kTheirFrames = U"╓╕╖╜╢╤╥╫";
+static_assert(kLettersOrFrames.size() == kTheirFrames.size());
+
+constexpr std::u32string_view kJoinedOnTheRight = U"─┌└├┬┴┼═╒╓╔╘╙╚╞╟╠╤╥╦╧╨╩╪╫╬";
+constexpr std::u32string_view kJoinedOnTheLeft = U"─┐┘┤┬┴┼═╕╖╗╛╜╝╡╢╣╤╥╦╧╨╩╪╫╬";
+
+struct Koi8Piece {
+  char ours = 0;  // 0 for a byte that is no frame piece in any KOI8
+  bool right = false;
+  bool left = false;
+};
+
+constexpr Koi8Piece PieceOf(char32_t frame) {
+  return {NearestInOurs(frame), kJoinedOnTheRight.find(frame) != kJoinedOnTheRight.npos,
+          kJoinedOnTheLeft.find(frame) != kJoinedOnTheLeft.npos};
+}
+
+// What each KOI8 byte is when it is read as a frame piece.
+constexpr std::array<Koi8Piece, 256> kKoi8Pieces = [] {
+  std::array<Koi8Piece, 256> pieces{};
+  for (int code = 0x80; code < 256; ++code) {
+    const char32_t point = kKoi8U[code - 0x80];
+    if (point >= U'─' && point <= U'╬') pieces[code] = PieceOf(point);
+  }
+  for (std::size_t i = 0; i < kLettersOrFrames.size(); ++i) {
+    pieces[kLettersOrFrames[i]] = PieceOf(kTheirFrames[i]);
+  }
+  return pieces;
+}();
+
+bool IsLetterOrFrame(char c) { return base::Contains(kLettersOrFrames, c); }
+
 constexpr CodeTable kLookAlikes = [] {
   constexpr std::string_view kLatin = "pPHcCyYbB";
   constexpr std::string_view kCyrillic = "рРНсСуУвВ"_cp;
@@ -47,12 +84,34 @@ constexpr CodeTable kLookAlikes = [] {
 
 bool IsRussianLetter(char c) { return base::IsCyrillicLetter(c) && c <= U'ё'_cp; }
 
-// A byte that a table leaves alone is no letter of that code page, whatever it is in ours. The
-// Ukrainian vowels count too: the frequent і of Windows-1251 is Ё in KOI8.
-std::ptrdiff_t CountVowels(std::string_view line, const CodeTable& table) {
-  return std::ranges::count_if(line, [&](char c) {
-    return table[c] != c && base::Contains("аеёиоуыэюяєіїАЕЁИОУЫЭЮЯЄІЇ"_cp, table[c]);
-  });
+// A byte that its translation leaves alone is no letter of that code page, whatever it is in
+// ours. The Ukrainian vowels count too: the frequent і of Windows-1251 is Ё in KOI8.
+std::ptrdiff_t CountVowels(std::string_view line, std::string_view translated) {
+  std::ptrdiff_t vowels = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = translated[i];
+    vowels += c != line[i] && base::Contains("аеёиоуыэюяєіїАЕЁИОУЫЭЮЯЄІЇ"_cp, c);
+  }
+  return vowels;
+}
+
+std::string Recoded(std::string_view line, const CodeTable& table) {
+  std::string text(line);
+  Recode(text, table);
+  return text;
+}
+
+// What an import put into our code page tells nothing of the document's.
+std::string WithoutOurs(std::string_view stored) {
+  std::string own;
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    if (stored[i] == kOursMark) {
+      ++i;
+    } else {
+      own += stored[i];
+    }
+  }
+  return own;
 }
 
 }  // namespace
@@ -70,6 +129,29 @@ void Recode(std::string& text, const CodeTable& table) {
   for (char& c : text) c = table[c];
 }
 
+void RecodeKoi8(std::string& text) {
+  // Whether each byte stands for a frame piece, decided from the sure ones outwards, in both
+  // directions, so that a run of such bytes between frames is decided whole.
+  std::vector<bool> frame(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    frame[i] = kKoi8Pieces[text[i]].ours != 0 && !IsLetterOrFrame(text[i]);
+  }
+  const auto joined = [&](std::size_t from, std::size_t to) {
+    const Koi8Piece& a = kKoi8Pieces[text[from]];
+    const Koi8Piece& b = kKoi8Pieces[text[to]];
+    return frame[from] && (from < to ? a.right && b.left : a.left && b.right);
+  };
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (IsLetterOrFrame(text[i]) && joined(i - 1, i)) frame[i] = true;
+  }
+  for (std::size_t i = text.size(); i-- > 1;) {
+    if (IsLetterOrFrame(text[i - 1]) && joined(i, i - 1)) frame[i - 1] = true;
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    text[i] = frame[i] ? kKoi8Pieces[text[i]].ours : kKoi8To866[text[i]];
+  }
+}
+
 void RepairLookAlikes(std::string& text) { Recode(text, kLookAlikes); }
 
 CodePageGuess DetectCodePage(std::string_view line) {
@@ -78,12 +160,16 @@ CodePageGuess DetectCodePage(std::string_view line) {
   const auto latin = std::ranges::count_if(line, base::IsLatinLetter);
   if (latin > ours && latin > high) return CodePageGuess::kLatin;
   if (ours > high) return CodePageGuess::kNormal;
-  const auto windows_lead = CountVowels(line, kCp1251To866) - CountVowels(line, kKoi8To866);
+  std::string koi8(line);
+  RecodeKoi8(koi8);
+  const auto windows_lead =
+      CountVowels(line, Recoded(line, kCp1251To866)) - CountVowels(line, koi8);
   if (ours == high || windows_lead == 0) return CodePageGuess::kUndecided;
   return windows_lead > 0 ? CodePageGuess::kWindows : CodePageGuess::kKoi8;
 }
 
-void CodePageVote::Add(std::string_view line) {
+void CodePageVote::Add(std::string_view stored) {
+  const std::string line = WithoutOurs(stored);
   if (line.empty() || votes_ == kMaxVotes) return;
   ++votes_;
   ++counts_[static_cast<int>(DetectCodePage(line))];

@@ -1,10 +1,12 @@
 // The code pages that documents come in: translating them into our own, and guessing which it is.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace viewer {
 
@@ -21,6 +23,30 @@ inline constexpr std::size_t kUserTableFileSize = 256;
 CodeTable ParseUserTable(std::string_view pairs);
 
 void Recode(std::string& text, const CodeTable& table);
+// KOI8-R and KOI8-U alike: a byte that is a letter in one and a frame piece in the other is taken
+// for what its neighbours make it.
+void RecodeKoi8(std::string& text);
+
+// An import puts this before a byte that it has put into our code page itself, such as a
+// character that a page names by its number, so that the document's code page leaves it alone.
+inline constexpr char kOursMark = '\x1F';
+
+// Translates the document's own bytes, run by run, with `translate`, and takes each byte behind
+// kOursMark as it is.
+template <typename Translate>
+void TranslateOwnBytes(std::string& text, Translate translate) {
+  std::string result;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t mark = std::min(text.find(kOursMark, start), text.size());
+    std::string run = text.substr(start, mark - start);
+    translate(run);
+    result += run;
+    if (mark + 1 < text.size()) result += text[mark + 1];
+    start = mark + 2;
+  }
+  text = std::move(result);
+}
+
 // Latin letters become the Cyrillic ones that look the same but sound different.
 void RepairLookAlikes(std::string& text);
 

@@ -48,6 +48,7 @@ void ExpandTabs(std::string& line) {
 
 void RemoveControlCharacters(std::string& line) {
   std::erase_if(line, [](char c) { return c < ' ' && c != '\t' && c != '\0'; });
+  std::ranges::replace(line, '\0', ' ');
 }
 
 }  // namespace viewer

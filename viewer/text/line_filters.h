@@ -10,7 +10,7 @@ namespace viewer {
 std::string DecodeQuotedPrintable(std::string line);
 // A tab becomes five blanks, or fewer where five would push text off the end of a full line.
 void ExpandTabs(std::string& line);
-// The tab and the zero byte stay.
+// The tab stays, and a zero byte becomes a blank, which is what the screen shows for it.
 void RemoveControlCharacters(std::string& line);
 
 }  // namespace viewer

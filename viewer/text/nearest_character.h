@@ -26,15 +26,18 @@ inline constexpr Near kNearForms[] = {
     // Dashes, the soft hyphen and the minus sign.
     {U'\u00AD', '-'}, {U'‐', '-'}, {U'‑', '-'}, {U'‒', '-'}, {U'–', '-'}, {U'—', '-'},
     {U'―', '-'}, {U'−', '-'}, {U'¬', '-'},
-    // Quotes; the typographic apostrophe is the one that Ukrainian words hold.
-    {U'‘', '\''}, {U'’', '\''}, {U'‚', '\''}, {U'‛', '\''}, {U'′', '\''}, {U'‹', '\''},
+    // Quotes and apostrophes; the typographic and the modifier apostrophe are those that Ukrainian
+    // words hold.
+    {U'‘', '\''}, {U'’', '\''}, {U'\u02BC', '\''}, {U'\u02B9', '\''}, {U'\u02BB', '\''},
+    {U'‚', '\''}, {U'‛', '\''}, {U'′', '\''}, {U'‹', '\''},
     {U'›', '\''}, {U'´', '\''},
     {U'“', '"'}, {U'”', '"'}, {U'„', '"'}, {U'‟', '"'}, {U'″', '"'}, {U'«', '"'}, {U'»', '"'},
     {U'¨', '"'},
     {U'…', '.'}, {U'¸', ','},
     {U'•', U'·'_cp}, {U'∙', U'·'_cp}, {U'€', U'¤'_cp},
     {U'≤', '<'}, {U'≥', '>'}, {U'÷', '/'}, {U'∕', '/'}, {U'×', '*'}, {U'≈', '~'}, {U'±', '+'},
-    {U'‰', '%'}, {U'¦', '|'}, {U'¹', '1'}, {U'²', '2'}, {U'³', '3'},
+    {U'‰', '%'}, {U'¦', '|'}, {U'¹', '1'}, {U'²', '2'}, {U'³', '3'}, {U'⁄', '/'},
+    {U'\u02C6', '^'}, {U'\u02DC', '~'}, {U'\u2028', ' '}, {U'\u2029', ' '},
     // The degree sign has none, but "?" would be read out in the middle of "20°C".
     {U'°', ' '},
     // The halves of the integral sign are pieces of a drawing.
@@ -50,6 +53,14 @@ inline constexpr Near kNearForms[] = {
 // clang-format on
 
 }  // namespace nearest
+
+// A combining mark, such as the stress accent of teaching texts, belongs to the letter before it,
+// which is all that our code page can show, and a character of no width has no form at all: they
+// are dropped, not made signs of their own that would cut a word.
+constexpr bool IsDropped(char32_t point) {
+  return (point >= U'\u0300' && point <= U'\u036F') || (point >= U'\u0483' && point <= U'\u0489') ||
+         (point >= U'\u200B' && point <= U'\u200D') || point == U'\u2060' || point == U'\uFEFF';
+}
 
 // What has no near form becomes "?".
 constexpr char NearestInOurs(char32_t point) {

@@ -38,15 +38,22 @@ DocWindow DocumentLoader::LoadDocument(std::string_view name) {
   }
   if (extension == ".DOC" &&
       Agreed(settings_.Doc_Control, "     Загружать файл как текст  MS WORD 97?     "_cp)) {
-    return LoadConverted(path, [&](base::ByteSource& source, base::ByteSink& text) {
-      return ConvertWord97(source, text, settings_.Word97_StLen);
-    });
+    // The import puts Word's characters into our code page itself.
+    return LoadConverted(
+        path,
+        [&](base::ByteSource& source, base::ByteSink& text) {
+          return ConvertWord97(source, text, settings_.Word97_StLen);
+        },
+        StoredIn::kOurCodePage);
   }
   if (extension == ".HTM" &&
       Agreed(settings_.Html_Control, "     Загружать файл как html?     "_cp)) {
-    return LoadConverted(path, [&](base::ByteSource& source, base::ByteSink& text) {
-      return ConvertHtml(source, text, settings_.ShowLink);
-    });
+    return LoadConverted(
+        path,
+        [&](base::ByteSource& source, base::ByteSink& text) {
+          return ConvertHtml(source, text, settings_.ShowLink);
+        },
+        StoredIn::kItsCodePage);
   }
   return LoadText({path, path, path}, nullptr);
 }
@@ -60,7 +67,8 @@ DocWindow DocumentLoader::LoadTable(const std::string& path) {
   return {{path, path, path}, std::make_unique<DbfTable>(OpenBuffered(files_, path))};
 }
 
-DocWindow DocumentLoader::LoadConverted(const std::string& source, const Converter& convert) {
+DocWindow DocumentLoader::LoadConverted(const std::string& source, const Converter& convert,
+                                        StoredIn stored) {
   const std::string name = std::string(StemOf(source)) + ".TXT";
   auto converted = std::make_unique<TemporaryFile>(files_, random_, settings_.Temp_Directory, name);
   const std::unique_ptr<platform::File> text = converted->TakeFile();
@@ -70,11 +78,11 @@ DocWindow DocumentLoader::LoadConverted(const std::string& source, const Convert
   }
   // Converted texts share one temporary name, so the source keeps their places and bookmarks apart.
   const DocumentPaths paths = {source, converted->Path(), source};
-  return LoadText(paths, std::move(converted));
+  return LoadText(paths, std::move(converted), stored);
 }
 
 DocWindow DocumentLoader::LoadText(const DocumentPaths& paths,
-                                   std::unique_ptr<TemporaryFile> converted) {
+                                   std::unique_ptr<TemporaryFile> converted, StoredIn stored) {
   LineIndex index = NewIndex();
   std::unique_ptr<platform::File> opened =
       files_.Open(paths.file, platform::OpenMode::kRead).ValueOr(nullptr);
@@ -83,10 +91,13 @@ DocWindow DocumentLoader::LoadText(const DocumentPaths& paths,
   TextLoader loader(ui_, memory_, settings_, file, index);
   if (readable) {
     loader.Load();
-    if (settings_.AutoDetect_Code) Adopt(loader.Vote().Winner());
+    // A document in our code page has none to detect, nor one to impose on the other windows.
+    if (settings_.AutoDetect_Code && stored == StoredIn::kItsCodePage) {
+      Adopt(loader.Vote().Winner());
+    }
   }
   return {paths, std::make_unique<TextDocument>(std::move(file), std::move(index), loader.Stats(),
-                                                std::move(converted), decoder_)};
+                                                std::move(converted), decoder_, stored)};
 }
 
 LineIndex DocumentLoader::NewIndex() {

@@ -43,8 +43,9 @@ class DocumentLoader {
 
   bool Agreed(bool ask, std::string_view question);
   DocWindow LoadTable(const std::string& path);
-  DocWindow LoadConverted(const std::string& source, const Converter& convert);
-  DocWindow LoadText(const DocumentPaths& paths, std::unique_ptr<TemporaryFile> converted);
+  DocWindow LoadConverted(const std::string& source, const Converter& convert, StoredIn stored);
+  DocWindow LoadText(const DocumentPaths& paths, std::unique_ptr<TemporaryFile> converted,
+                     StoredIn stored = StoredIn::kItsCodePage);
   LineIndex NewIndex();
   void Adopt(std::optional<CodePage> detected);
 

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "viewer/import/html.h"
 #include "viewer/import/word97.h"
+#include "viewer/text/code_pages.h"
 
 namespace viewer {
 namespace {
@@ -18,9 +19,10 @@ std::string Times(std::size_t count, std::string_view text) {
   return result;
 }
 
-// Line ends are shown as "|".
+// Line ends are shown as "|", and a character that is marked as ours as "^" and itself.
 std::string Shown(const base::StringSink& sink) {
-  return base::ToUtf8(base::ReplaceAll(sink.Bytes(), "\r\n", "|"));
+  const std::string text = base::ReplaceAll(sink.Bytes(), std::string{kOursMark}, "^");
+  return base::ToUtf8(base::ReplaceAll(text, "\r\n", "|"));
 }
 
 std::string FromHtml(std::string_view utf8, bool show_links = false) {
@@ -78,8 +80,11 @@ TEST(HtmlTest, NoTextIsLostOrDoubled) {
 TEST(HtmlTest, EntitiesAndDecimalReferencesAreReplaced) {
   ExpectPages({
       {"&lt;a&nbsp;b&gt; &LT; &amp;", "<a b> &LT; &amp;|"},
-      {"&#65;&#1040;&#x41;&#;&#66;&#-1;", "AА&#x41;&#;B&#-1;|"},
-      {"&#1108;&#1031;&#8212;&#8470;&#171;&#160;&#233;&#99999999999;", "єЇ-№\" ??|"},
+      {"&#65;&#1040;&#x41;&#;&#66;&#-1;", "A^А&#x41;&#;B&#-1;|"},
+      {"&#1108;&#1031;&#8212;&#8470;&#171;&#160;&#233;&#99999999999;", "^є^Ї-^№\" ??|"},
+      {"п&#700;ять за&#769;мок&#8203;, &#65279;ось", "п'ять замок, ось|"},
+      // The mark, in the page or named by a reference, would make the next byte pass for ours.
+      {"\x1Fр&#31;р", "рр|"},
       {"a; &#65", "a; &#65|"},
   });
 }
@@ -105,6 +110,7 @@ TEST(Word97Test, CharactersComeOutInTheCodePage) {
   EXPECT_EQ(FromWord(WordDocument(u"Київ і Львів — їжак, ґанок, Європа…")),
             "Київ і Львів - їжак, ґанок, Європа.");
   EXPECT_EQ(FromWord(WordDocument(u"\u00A0’“”№•≤²°×÷ѓЎ€ł\xA8\xB8")), " '\"\"№·<2 */гУ¤?\",");
+  EXPECT_EQ(FromWord(WordDocument(u"\uFEFFп\u02BCять за\u0301мок")), "п'ять замок");
 }
 
 // The letters below 100h are those of Latin-1 and of Windows-1251 in C0h-FFh.
