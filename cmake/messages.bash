@@ -3,7 +3,7 @@
 # language when the locale asks for Russian in UTF-8. Each text is a printf format.
 
 declare -A english=(
-  [installing]="Installing what talkdesk needs: %s, with the packages that they need. This takes a minute or two, with a fast network; let it finish."
+  [installing]="Installing what talkdesk needs: %s, with the packages that they need. This takes about half a minute with a fast network; let it finish."
   [sudo_prompt]="[sudo] password for %%u, to install them: "
   [sudo_refused]="sudo did not accept the password: run %s again."
   [sudo_needs_terminal]="sudo needs a terminal to ask for your password: run %s in a terminal, or have root install the packages."
@@ -13,14 +13,14 @@ declare -A english=(
   [lock_waiting]="Another program (%s) is installing packages, as automatic updates do after a start; waiting for it, at most %s minutes."
   [lock_held]="After %s minutes, %s is still installing packages. Run %s again later."
   [lists_unreachable]="The package lists could not be fetched, so nothing was installed: check the network and the package sources in /etc/apt/sources.list. The whole output is in %s"
-  [building]="Building talkdesk. The first time takes a minute or two, longer on a computer with few cores."
+  [building]="Building talkdesk. The first time takes about a minute, longer on a computer with few cores."
   [building_changes]="Building what has changed in talkdesk."
   [building_tests]="Building the tests."
   [failed]="That failed. The whole output is in %s"
 )
 
 declare -A russian=(
-  [installing]="Устанавливается то, что нужно talkdesk: %s, вместе с нужными им пакетами. Это займёт минуту-другую при быстрой сети; не прерывайте установку."
+  [installing]="Устанавливается то, что нужно talkdesk: %s, вместе с нужными им пакетами. При быстрой сети это займёт около полуминуты; не прерывайте установку."
   [sudo_prompt]="[sudo] пароль пользователя %%u для установки пакетов: "
   [sudo_refused]="sudo не принял пароль: запустите %s ещё раз."
   [sudo_needs_terminal]="sudo нужен терминал, чтобы спросить пароль: запустите %s в терминале или попросите root установить пакеты."
@@ -30,7 +30,7 @@ declare -A russian=(
   [lock_waiting]="Другая программа (%s) устанавливает пакеты, как делают автоматические обновления после включения; ожидание, не дольше %s мин."
   [lock_held]="Через %s мин. %s всё ещё устанавливает пакеты. Запустите %s позже."
   [lists_unreachable]="Не удалось получить списки пакетов, поэтому ничего не установлено: проверьте сеть и источники пакетов в /etc/apt/sources.list. Весь вывод записан в %s"
-  [building]="Идёт сборка talkdesk. Первый раз она занимает минуту-другую, на компьютере с небольшим числом ядер дольше."
+  [building]="Идёт сборка talkdesk. Первый раз она занимает около минуты, на компьютере с небольшим числом ядер дольше."
   [building_changes]="Собирается то, что изменилось в talkdesk."
   [building_tests]="Собираются тесты."
   [failed]="Не получилось. Весь вывод записан в %s"
