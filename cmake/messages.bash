@@ -3,7 +3,7 @@
 # language when the locale asks for Russian in UTF-8. Each text is a printf format.
 
 declare -A english=(
-  [installing]="Installing what talkdesk needs: %s, with the packages that they need. This takes about half a minute with a fast network; let it finish."
+  [installing]="Installing what talkdesk needs: %s, with the packages that they need. This takes half a minute or more; let it finish."
   [sudo_prompt]="[sudo] password for %%u, to install them: "
   [sudo_refused]="sudo did not accept the password: run %s again."
   [sudo_needs_terminal]="sudo needs a terminal to ask for your password: run %s in a terminal, or have root install the packages."
@@ -20,7 +20,7 @@ declare -A english=(
 )
 
 declare -A russian=(
-  [installing]="Устанавливается то, что нужно talkdesk: %s, вместе с нужными им пакетами. При быстрой сети это займёт около полуминуты; не прерывайте установку."
+  [installing]="Устанавливается то, что нужно talkdesk: %s, вместе с нужными им пакетами. Это займёт полминуты или больше; не прерывайте установку."
   [sudo_prompt]="[sudo] пароль пользователя %%u для установки пакетов: "
   [sudo_refused]="sudo не принял пароль: запустите %s ещё раз."
   [sudo_needs_terminal]="sudo нужен терминал, чтобы спросить пароль: запустите %s в терминале или попросите root установить пакеты."
