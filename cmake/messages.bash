@@ -1,0 +1,58 @@
+# Sourced by the scripts that install and build: all that they say, in English and in Russian.
+# Until the first voice, these lines are all that a newcomer has, so they are said in the reader's
+# language when the locale asks for Russian in UTF-8. Each text is a printf format.
+
+declare -A english=(
+  [installing]="Installing what talkdesk needs: %s, with the packages that they need. This takes half a minute or more; let it finish."
+  [sudo_prompt]="[sudo] password for %%u, to install them: "
+  [sudo_refused]="sudo did not accept the password: run %s again."
+  [sudo_needs_terminal]="sudo needs a terminal to ask for your password: run %s in a terminal, or have root install the packages."
+  [root_only]="Only root can install the packages that talkdesk needs."
+  [root_command]="Become root (type su - and root's password), run this line, and then run %s again:"
+  [interrupted]="An earlier install was interrupted; finishing it first."
+  [lock_waiting]="Another program (%s) is installing packages, as automatic updates do just after the computer starts; waiting for it, at most %s minutes."
+  [lock_held]="After %s minutes, %s is still installing packages. Run %s again later."
+  [lists_unreachable]="The package lists could not be fetched, so nothing was installed: check the network and the package sources in /etc/apt/sources.list. The whole output is in %s"
+  [building]="Building talkdesk. The first time takes about a minute, longer on a computer with few cores."
+  [building_changes]="Building what has changed in talkdesk."
+  [building_tests]="Building the tests."
+  [failed]="That failed. The whole output is in %s"
+)
+
+declare -A russian=(
+  [installing]="Устанавливается то, что нужно talkdesk: %s, вместе с нужными им пакетами. Это займёт полминуты или больше; не прерывайте установку."
+  [sudo_prompt]="[sudo] пароль пользователя %%u для установки пакетов: "
+  [sudo_refused]="sudo не принял пароль: запустите %s ещё раз."
+  [sudo_needs_terminal]="sudo нужен терминал, чтобы спросить пароль: запустите %s в терминале или попросите root установить пакеты."
+  [root_only]="Установить нужные talkdesk пакеты может только root."
+  [root_command]="Станьте root (наберите su - и пароль root), выполните эту строку, а затем снова запустите %s:"
+  [interrupted]="Прошлая установка была прервана; сначала она завершается."
+  [lock_waiting]="Другая программа (%s) устанавливает пакеты, как делают автоматические обновления сразу после включения компьютера; ожидание, не дольше %s мин."
+  [lock_held]="Через %s мин. %s всё ещё устанавливает пакеты. Запустите %s позже."
+  [lists_unreachable]="Не удалось получить списки пакетов, поэтому ничего не установлено: проверьте сеть и источники пакетов в /etc/apt/sources.list. Весь вывод записан в %s"
+  [building]="Идёт сборка talkdesk. Первый раз она занимает около минуты, на компьютере с небольшим числом ядер дольше."
+  [building_changes]="Собирается то, что изменилось в talkdesk."
+  [building_tests]="Собираются тесты."
+  [failed]="Не получилось. Весь вывод записан в %s"
+)
+
+# The locale that names the language of messages, as the C library picks it.
+if [[ ${LC_ALL:-${LC_MESSAGES:-${LANG:-}}} =~ ^ru(_[A-Z]+)?\.(UTF-8|utf-8|UTF8|utf8)(@.*)?$ ]]; then
+  declare -n messages=russian
+else
+  declare -n messages=english
+fi
+
+# message NAME ARGUMENT...: the text, filled in, without a newline.
+message() {
+  local name=$1
+  shift
+  # shellcheck disable=SC2059 # The table's texts are the formats.
+  printf -- "${messages[$name]}" "$@"
+}
+
+# say NAME ARGUMENT...: the text on its own line of the error output, where the scripts talk.
+say() {
+  message "$@" >&2
+  echo >&2
+}
