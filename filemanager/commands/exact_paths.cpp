@@ -13,18 +13,30 @@ std::string ExactPaths::Of(std::string_view full_path) {
   if (name.empty()) return std::string(full_path);
 
   const Directory& directory = Read(std::string(base::DirectoryOf(full_path)));
-  const auto bearers = std::ranges::equal_range(directory.names, base::UpperLetters(name), {},
-                                                &platform::ListedName::name);
+  const auto bearers = BearersOf(directory, name);
   if (bearers.size() != 1) return directory.exact_path + std::string(name);
   return directory.exact_path + platform::ExactName(bearers.front().linux_name);
 }
 
+// From the listing that Of reads anyway: a look at each item would read its directory again.
 bool ExactPaths::IsGone(std::string_view mark) {
   const std::string_view item =
       base::TrimRight(base::HasWildcards(mark) ? base::DirectoryOf(mark) : mark, "\\");
-  if (base::FileNameOf(item).empty()) return false;  // The root of a drive.
-  const platform::DosError error = files_.Find(Of(item)).Error();
-  return error == platform::DosError::kFileNotFound || error == platform::DosError::kPathNotFound;
+  const std::string_view name = base::FileNameOf(item);
+  if (name.empty()) return false;  // The root of a drive.
+  const Directory& directory = Read(std::string(base::DirectoryOf(item)));
+  if (directory.error == platform::DosError::kFileNotFound ||
+      directory.error == platform::DosError::kPathNotFound) {
+    return true;
+  }
+  // A directory that cannot be read may still hold it; the command then says its own error.
+  return !base::Failed(directory.error) && BearersOf(directory, name).empty();
+}
+
+std::span<const platform::ListedName> ExactPaths::BearersOf(const Directory& directory,
+                                                            std::string_view name) {
+  return std::ranges::equal_range(directory.names, base::UpperLetters(name), {},
+                                  &platform::ListedName::name);
 }
 
 const ExactPaths::Directory& ExactPaths::Read(const std::string& full_path) {
@@ -32,7 +44,9 @@ const ExactPaths::Directory& ExactPaths::Read(const std::string& full_path) {
     return known->second;
   }
   const std::string exact_path = Of(base::TrimRight(full_path, "\\/")) + '\\';
-  return directories_[full_path] = {exact_path, files_.ListNames(exact_path).ValueOr({})};
+  base::Result<std::vector<platform::ListedName>> names = files_.ListNames(exact_path);
+  const platform::DosError error = names.Error();
+  return directories_[full_path] = {exact_path, std::move(names).ValueOr({}), error};
 }
 
 }  // namespace filemanager

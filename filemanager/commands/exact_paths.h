@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,13 @@ class ExactPaths {
  private:
   struct Directory {
     std::string exact_path;
-    std::vector<platform::ListedName> names;
+    std::vector<platform::ListedName> names;               // Sorted by name.
+    platform::DosError error = platform::DosError::kNone;  // Of reading it.
   };
 
   const Directory& Read(const std::string& full_path);
+  static std::span<const platform::ListedName> BearersOf(const Directory& directory,
+                                                         std::string_view name);
 
   platform::Files& files_;
   std::map<std::string, Directory> directories_;
