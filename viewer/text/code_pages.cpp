@@ -169,8 +169,9 @@ CodePageGuess DetectCodePage(std::string_view line) {
 }
 
 void CodePageVote::Add(std::string_view stored) {
+  if (votes_ == kMaxVotes) return;  // Every line of a book comes here.
   const std::string line = WithoutOurs(stored);
-  if (line.empty() || votes_ == kMaxVotes) return;
+  if (line.empty()) return;
   ++votes_;
   ++counts_[static_cast<int>(DetectCodePage(line))];
 }

@@ -35,6 +35,8 @@ inline constexpr char kOursMark = '\x1F';
 // kOursMark as it is.
 template <typename Translate>
 void TranslateOwnBytes(std::string& text, Translate translate) {
+  // Most lines have no such byte, and a book has millions of lines.
+  if (text.find(kOursMark) == text.npos) return translate(text);
   std::string result;
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t mark = std::min(text.find(kOursMark, start), text.size());
