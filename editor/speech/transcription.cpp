@@ -32,11 +32,20 @@ bool IsSoftSign(char before, char after) {
   return Contains("БВДКЛМП"_cp, Upper(before)) && Contains("ЮЯЄЇ"_cp, Upper(after));
 }
 
+// The key-name file names the key, "минус", which is said only of a minus sign. A hyphen, a dash or
+// a run of them has a name of its own, in the first language and in the second.
+constexpr std::string_view kHyphenNames[] = {" дефи+с"_cp, " дэфи+с"_cp};
+
+std::string RunName(char c, const NamKey& names, bool second_language) {
+  return c == '-' ? std::string(kHyphenNames[second_language]) : names.GetCharName(c);
+}
+
 std::size_t RunLength(std::string_view text) {
   return IsDigit(text.front()) ? 1 : std::min(text.find_first_not_of(text.front()), text.size());
 }
 
-std::string AnnounceRuns(std::string_view text, const NamKey& names, bool name_blanks) {
+std::string AnnounceRuns(std::string_view text, const NamKey& names, const ReadingFlags& flags) {
+  const bool name_blanks = flags.NameBlanks;
   std::string announced;
   for (bool after_run = true; !text.empty();) {
     // So short a text, or so short a rest after a run, is taken as it is.
@@ -51,7 +60,7 @@ std::string AnnounceRuns(std::string_view text, const NamKey& names, bool name_b
       announced += ' ';
     } else {
       announced += ' ' + PauseCode(5) + " тут"_cp + std::to_string(run) + ' ' +
-                   names.GetCharName(c) + ' ' + PauseCode(10) + ' ';
+                   RunName(c, names, flags.SecondLanguage) + ' ' + PauseCode(10) + ' ';
     }
   }
   return announced;
@@ -89,7 +98,7 @@ class Transcriber {
   Transcriber(std::string_view text, const Language& language, ReadingFlags& flags)
       : language_(language),
         flags_(flags),
-        source_("  " + AnnounceRuns(text, language.names, flags.NameBlanks) + "   ") {}
+        source_("  " + AnnounceRuns(text, language.names, flags) + "   ") {}
 
   std::string Run() && {
     while (at_ < source_.size()) {
@@ -180,9 +189,15 @@ class Transcriber {
 
   void Hyphen() {
     // A pause code stands for the blank between two lines.
-    const bool minus = base::IsMinusSign(FollowsPauseCode() ? ' ' : Previous(), Next());
+    const std::string_view before =
+        FollowsPauseCode() ? "" : std::string_view(source_).substr(0, at_);
+    const bool minus = base::IsMinusSign(before, std::string_view(source_).substr(at_ + 1));
     if (!minus && Previous() == ' ') output_ += PauseCode(1);
-    if (minus || !flags_.SymbolPauseChars.Has('-')) output_ += Name('-') + ' ';
+    if (minus) {
+      output_ += Name('-') + ' ';
+    } else if (!flags_.SymbolPauseChars.Has('-')) {
+      output_ += std::string(kHyphenNames[flags_.SecondLanguage]) + ' ';
+    }
     if (Next() == ' ') output_ += PauseCode(1);
   }
 

@@ -31,9 +31,7 @@ constexpr std::size_t kLongestNumber = 15;
 constexpr std::size_t kDigitsInGroup = 3;
 
 // The sign of a negative number is said even where the pause sets would swallow a "-".
-bool IsMinusSign(const Place& at) {
-  return at.Written() == '-' && base::IsMinusSign(at.Written(-1), at.Written(1));
-}
+bool IsMinusSign(const Place& at) { return base::IsMinusSignAt(at.text, at.index); }
 
 std::string_view RunSize(std::size_t length) {
   if (length <= kLongestRunOfSeveral) return ", Не+сколько "_cp;

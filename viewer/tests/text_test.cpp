@@ -162,9 +162,10 @@ TEST(Pieces, EndAtPunctuationAndBeforeASecondCapital) {
               ElementsAre(Piece{"a One ", true}, Piece{"Two three.", true}, Piece{" no;"}));
 }
 
-TEST(Pieces, KeepADashWithThePieceBeforeIt) {
-  EXPECT_THAT(CutIntoPieces("1941г.-1945г. 1)-2) x=-1"_cp, false).pieces,
-              ElementsAre(Piece{"1941г.-1945г."_cp}, Piece{" 1)-2)"}, Piece{" x="}));
+TEST(Pieces, KeepADashWithThePieceBeforeItAndASignWithItsNumber) {
+  EXPECT_THAT(CutIntoPieces("1941г.-1945г. 1)-2) x=-1 Оплата;-150; -.5 -,5."_cp, false).pieces,
+              ElementsAre(Piece{"1941г.-1945г."_cp}, Piece{" 1)-2)"}, Piece{" x="},
+                          Piece{"-1 Оплата;"_cp}, Piece{"-150;"}, Piece{" -.5 -,5."}));
 }
 
 TEST(Pieces, AreJoinedAcrossLines) {

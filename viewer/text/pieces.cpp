@@ -24,7 +24,7 @@ CutText CutIntoPieces(std::string_view text, bool by_capitals) {
       cut.rest.capital = true;
     }
     cut.rest.text += c;
-    if (base::Contains(kPieceEnders, c) && !base::IsDashOrHyphen(text, at + 1)) end_piece();
+    if (base::Contains(kPieceEnders, c) && base::MayEndPieceBefore(text, at + 1)) end_piece();
   }
   return cut;
 }
