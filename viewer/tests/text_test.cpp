@@ -180,6 +180,14 @@ TEST(Pieces, AreJoinedAcrossLines) {
   EXPECT_THAT(joiner.AddLine("====="), ElementsAre(Piece{"====="}));
 }
 
+TEST(Pieces, AHyphenAtTheEndOfALineIsDroppedOnlyBetweenLetters) {
+  PieceJoiner joiner(false);
+  EXPECT_THAT(joiner.AddLine("в 1941-"_cp), ElementsAre());
+  EXPECT_THAT(joiner.AddLine("1945 годах, кто-"_cp), ElementsAre(Piece{"в 1941- 1945 годах,"_cp}));
+  EXPECT_THAT(joiner.AddLine("то. Итог -"_cp), ElementsAre(Piece{"ктото."_cp}));
+  EXPECT_THAT(joiner.AddLine("5 штук;"_cp), ElementsAre(Piece{"Итог - 5 штук;"_cp}));
+}
+
 TEST(Pieces, AnEndlessHyphenatedWordIsStillSpoken) {
   PieceJoiner joiner(false);
   for (int i = 0; i < 100; ++i) joiner.AddLine("abcdefghijklmnopqrst-");
