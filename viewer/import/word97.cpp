@@ -4,9 +4,9 @@
 
 #include "base/byte_reader.h"
 #include "base/code_page.h"
+#include "base/nearest_character.h"
 #include "base/text_lines.h"
 #include "viewer/text/code_pages.h"
-#include "viewer/text/nearest_character.h"
 
 namespace viewer {
 namespace {
@@ -44,7 +44,7 @@ char WideToCp866(std::uint16_t code) {
   if (code == kEndOfCell) return '\t';
   if (code < 0x80) return static_cast<char>(code);
   if (IsWindowsLetter(code)) return Cp1251To866()[code];
-  return NearestInOurs(code);
+  return base::NearestInOurs(code);
 }
 
 base::DosError ConvertWord97(base::ByteSource& document, base::ByteSink& text, int line_length) {
@@ -54,7 +54,7 @@ base::DosError ConvertWord97(base::ByteSource& document, base::ByteSink& text, i
 
   int column = 0;
   while (const std::uint16_t code = NextCode(in)) {
-    if (IsDropped(code)) continue;
+    if (base::IsDropped(code)) continue;
     const char c = WideToCp866(code);
     if (c == kEndOfParagraph) {
       out.WriteLine();

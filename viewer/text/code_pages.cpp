@@ -5,8 +5,8 @@
 
 #include "base/code_page.h"
 #include "base/letters.h"
+#include "base/nearest_character.h"
 #include "base/text.h"
-#include "viewer/text/nearest_character.h"
 
 namespace viewer {
 namespace {
@@ -31,7 +31,8 @@ static_assert(kWindows1251.size() == 128 && kKoi8U.size() == 128);
 
 constexpr CodeTable FromUpperHalf(std::u32string_view upper_half) {
   CodeTable table = Identity();
-  for (int code = 0x80; code < 256; ++code) table[code] = NearestInOurs(upper_half[code - 0x80]);
+  for (int code = 0x80; code < 256; ++code)
+    table[code] = base::NearestInOurs(upper_half[code - 0x80]);
   return table;
 }
 
@@ -55,7 +56,7 @@ struct Koi8Piece {
 };
 
 constexpr Koi8Piece PieceOf(char32_t frame) {
-  return {NearestInOurs(frame), kJoinedOnTheRight.find(frame) != kJoinedOnTheRight.npos,
+  return {base::NearestInOurs(frame), kJoinedOnTheRight.find(frame) != kJoinedOnTheRight.npos,
           kJoinedOnTheLeft.find(frame) != kJoinedOnTheLeft.npos};
 }
 
