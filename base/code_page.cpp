@@ -53,7 +53,12 @@ std::string FromUtf8Nearest(std::string_view utf8) {
   std::string text;
   while (!utf8.empty()) {
     const char32_t point = TakeUtf8(utf8);
-    if (!IsDropped(point)) text += NearestInOurs(point);
+    const std::string_view longer = LongerNearForm(point);
+    if (!longer.empty()) {
+      text += longer;
+    } else if (!IsDropped(point)) {
+      text += NearestInOurs(point);
+    }
   }
   return text;
 }

@@ -72,6 +72,10 @@ constexpr char NearestInOurs(char32_t point) {
   return FromUnicode(point).value_or(nearest::kUnknown);
 }
 
+// A few characters are more than one of ours: "-12…-17" read as "-12.-17" would lose the minus
+// of 17, as a dash between two numbers.
+constexpr std::string_view LongerNearForm(char32_t point) { return point == U'…' ? "..." : ""; }
+
 // A text from outside, such as a line typed in Linux, with the near forms and without the
 // characters that are dropped.
 std::string FromUtf8Nearest(std::string_view utf8);

@@ -23,6 +23,9 @@ std::string CharacterOf(int code) {
   if (code == kOursMark) return {};
   if (code < 0x80) return {static_cast<char>(code)};
   if (base::IsDropped(code)) return {};
+  if (const std::string_view longer = base::LongerNearForm(code); !longer.empty()) {
+    return std::string(longer);
+  }
   const char ours = base::NearestInOurs(code);
   if (ours < 0x80) return {ours};
   return {kOursMark, ours};

@@ -61,10 +61,13 @@ base::DosError ConvertWord97(base::ByteSource& document, base::ByteSink& text, i
       column = 1;  // The line feed counts as a column of the next paragraph.
       continue;
     }
-    out.Write({&c, 1});
-    if (line_length > 0 && EndsLine(c, ++column, line_length)) {
-      out.WriteLine();
-      column = 0;
+    const std::string_view longer = base::LongerNearForm(code);
+    for (const char written : longer.empty() ? std::string_view(&c, 1) : longer) {
+      out.Write({&written, 1});
+      if (line_length > 0 && EndsLine(written, ++column, line_length)) {
+        out.WriteLine();
+        column = 0;
+      }
     }
   }
   return base::Failed(out.Flush()) ? out.Error() : in.Error();

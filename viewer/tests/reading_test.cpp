@@ -239,6 +239,22 @@ TEST_F(ReadingTest, ANegativeNumberIsHeardWithItsMinus) {
   EXPECT_THAT(HeardLast(), Not(Tells({"минус"})));
 }
 
+TEST_F(ReadingTest, ReadingOnHearsEveryMinusAndKeepsNumbersApart) {
+  std::string ini = disk.Read("C:\\TALK\\RQ.INI");
+  for (const auto& [from, to] : {std::pair{"AutoDetect_Code= on", "AutoDetect_Code= off"},
+                                 std::pair{"Code= Normal", "Code= Windows"}}) {
+    ini.replace(ini.find(from), std::string_view(from).size(), to);
+  }
+  disk.Write("C:\\TALK\\RQ.INI", ini);
+  // "Ночью -12…-17; Оплата;-150" in Windows-1251, then years parted by a hyphen at a line's end.
+  disk.WriteBytes("FORECAST.TXT",
+                  "\xCD\xEE\xF7\xFC\xFE -12\x85-17; \xCE\xEF\xEB\xE0\xF2\xE0;-150\r\n"
+                  "\xE2 1941-\r\n1945\r\n");
+  View("FORECAST.TXT", "F6");
+  EXPECT_THAT(Heard(), Tells({"ночью минус 12", "минус 17", "оплата", "минус 150"}));
+  EXPECT_THAT(Heard(), Contains(HasSubstr("1941, 1945,")));
+}
+
 TEST_F(ReadingTest, UkrainianCapitalsAreSignalledLikeTheOthers) {
   disk.Write("NAMES.TXT",
              "мы ИВАН ІРИНА ЄВГЕН Ґава Їжак Ёлка ёж\nЇї Ґудзик Іван Євген ок.\nЇжак\n");

@@ -83,6 +83,15 @@ TEST(CodePages, SignsBecomeTheirNearestForm) {
             "20 C <>/~··√ ─╬"_cp);
 }
 
+TEST(CodePages, AWindowsEllipsisIsThreePointsWhereTheLineHasRoom) {
+  std::string forecast = "-12\x85-17";
+  RecodeWindows(forecast);
+  EXPECT_EQ(forecast, "-12...-17");
+  std::string full = std::string(254, 'a') + "\x85";
+  RecodeWindows(full);
+  EXPECT_EQ(full, std::string(254, 'a') + ".");
+}
+
 TEST(CodePages, Koi8FramesStayFramesAndKoi8LettersStayLetters) {
   const std::pair<std::string_view, std::string_view> kLines[] = {
       {"\xA4\x80\x80\xB7\x80\x80\xA7", "╓──╥──╖"},
