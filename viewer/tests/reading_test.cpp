@@ -239,6 +239,12 @@ TEST_F(ReadingTest, ANegativeNumberIsHeardWithItsMinus) {
   EXPECT_THAT(HeardLast(), Not(Tells({"минус"})));
 }
 
+TEST_F(ReadingTest, AFramePartsAWordFromANumber) {
+  disk.Write("TABLE.TXT", "│Мороз│-5│\n");
+  View("TABLE.TXT", "F5");
+  EXPECT_THAT(HeardLast(), Tells({"мороз минус 5"}));
+}
+
 TEST_F(ReadingTest, ReadingOnHearsEveryMinusAndKeepsNumbersApart) {
   std::string ini = disk.Read("C:\\TALK\\RQ.INI");
   for (const auto& [from, to] : {std::pair{"AutoDetect_Code= on", "AutoDetect_Code= off"},
