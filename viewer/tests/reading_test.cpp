@@ -1,6 +1,7 @@
 // Moving through a text, hearing it, and the clock that runs meanwhile.
 #include <algorithm>
 
+#include "base/tests/minus_sign_cases.h"
 #include "viewer/settings/viewer_settings.h"
 #include "viewer/stored/last_positions.h"
 #include "viewer/tests/viewer_test.h"
@@ -237,6 +238,20 @@ TEST_F(ReadingTest, ANegativeNumberIsHeardWithItsMinus) {
   View("WEATHER.TXT", "Down, Down, F5");
   EXPECT_THAT(HeardLast(), Tells({"1941", "1945", "10", "15"}));
   EXPECT_THAT(HeardLast(), Not(Tells({"минус"})));
+}
+
+TEST_F(ReadingTest, ReadingOnSaysMinusOnlyWhereANumberBegins) {
+  std::string text;
+  int minus_signs = 0;
+  for (const auto& [line, signs] : base::testing::kMinusSignCases) {
+    text += std::string(line) + "\n\n";
+    minus_signs += signs;
+  }
+  disk.Write("SIGNS.TXT", text);
+  View("SIGNS.TXT", "F6");
+  std::string heard;
+  for (const std::string& utterance : Heard()) heard += utterance + '|';
+  EXPECT_EQ(base::testing::Occurrences(heard, "Ми+нус"), minus_signs) << heard;
 }
 
 TEST_F(ReadingTest, AFramePartsAWordFromANumber) {
