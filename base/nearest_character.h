@@ -35,6 +35,7 @@ inline constexpr Near kNearForms[] = {
     {U'›', '\''}, {U'´', '\''},
     {U'“', '"'}, {U'”', '"'}, {U'„', '"'}, {U'‟', '"'}, {U'″', '"'}, {U'«', '"'}, {U'»', '"'},
     {U'¨', '"'},
+    // An ellipsis, where there is no room for the three points of LongerNearForm.
     {U'…', '.'}, {U'¸', ','},
     {U'•', U'·'_cp}, {U'∙', U'·'_cp}, {U'€', U'¤'_cp},
     {U'≤', '<'}, {U'≥', '>'}, {U'÷', '/'}, {U'∕', '/'}, {U'×', '*'}, {U'≈', '~'}, {U'±', '+'},
