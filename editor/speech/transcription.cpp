@@ -32,20 +32,15 @@ bool IsSoftSign(char before, char after) {
   return Contains("БВДКЛМП"_cp, Upper(before)) && Contains("ЮЯЄЇ"_cp, Upper(after));
 }
 
-// The key-name file names the key, "минус", which is said only of a minus sign. A hyphen, a dash or
-// a run of them has a name of its own, in the first language and in the second.
+// The key-name file names the key, "минус", which F5 says only of a minus sign. A single hyphen or
+// dash has a name of its own, in the first language and in the second; a run keeps the key's name.
 constexpr std::string_view kHyphenNames[] = {" дефи+с"_cp, " дэфи+с"_cp};
-
-std::string RunName(char c, const NamKey& names, bool second_language) {
-  return c == '-' ? std::string(kHyphenNames[second_language]) : names.GetCharName(c);
-}
 
 std::size_t RunLength(std::string_view text) {
   return IsDigit(text.front()) ? 1 : std::min(text.find_first_not_of(text.front()), text.size());
 }
 
-std::string AnnounceRuns(std::string_view text, const NamKey& names, const ReadingFlags& flags) {
-  const bool name_blanks = flags.NameBlanks;
+std::string AnnounceRuns(std::string_view text, const NamKey& names, bool name_blanks) {
   std::string announced;
   for (bool after_run = true; !text.empty();) {
     // So short a text, or so short a rest after a run, is taken as it is.
@@ -60,7 +55,7 @@ std::string AnnounceRuns(std::string_view text, const NamKey& names, const Readi
       announced += ' ';
     } else {
       announced += ' ' + PauseCode(5) + " тут"_cp + std::to_string(run) + ' ' +
-                   RunName(c, names, flags.SecondLanguage) + ' ' + PauseCode(10) + ' ';
+                   names.GetCharName(c) + ' ' + PauseCode(10) + ' ';
     }
   }
   return announced;
@@ -98,7 +93,7 @@ class Transcriber {
   Transcriber(std::string_view text, const Language& language, ReadingFlags& flags)
       : language_(language),
         flags_(flags),
-        source_("  " + AnnounceRuns(text, language.names, flags) + "   ") {}
+        source_("  " + AnnounceRuns(text, language.names, flags.NameBlanks) + "   ") {}
 
   std::string Run() && {
     while (at_ < source_.size()) {
