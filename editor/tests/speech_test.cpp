@@ -40,6 +40,10 @@ TEST(Transcription, FollowsTheReadingRules) {
   const ReadingFlags signs_named;
   const ReadingFlags blanks_named{.NameBlanks = true};
   const ReadingFlags ukrainian{.SecondLanguage = true};
+  // As F5 and continuous reading with the signs named have it.
+  const ReadingFlags hyphens_named{.SymbolPauseChars = kNoPauseChars};
+  const ReadingFlags ukrainian_hyphens_named{.SecondLanguage = true,
+                                             .SymbolPauseChars = kNoPauseChars};
   const struct {
     const char* text;
     const ReadingFlags& flags;
@@ -47,6 +51,9 @@ TEST(Transcription, FollowsTheReadingRules) {
   } cases[] = {
       {"Привет, мир!", usual, "ПРИВЕТ, ~01, МИР! ~03,"},
       {"да. (нет", signs_named, "ДА. точка ~02, , скобка, НЕТ"},
+      // The key's name "минус" is said only of a sign, and a hyphen has a name of its own.
+      {"кто-то 1-2 -5", hyphens_named, "КТО дефи+с ТО 1, дефи+с 2, минус 5,"},
+      {"кто-то", ukrainian_hyphens_named, "КТО дэфи+с ТО"},
       {"мо+локо в доме", usual, "МОЛОКО В ДОМЕ"},
       {"США ФСБ ВУЗ", usual, "США - эф эс бэ ВУЗ"},
       {"а-----я", usual, "А ~05, ТУТ5, МИНУС ~10, Я"},
@@ -133,6 +140,11 @@ TEST_F(Speaking, ALineRichInSignsIsSpokenToItsEnd) {
 TEST_F(Speaking, ANegativeNumberIsHeardWithItsMinus) {
   EditText("Температура -5, завтра +3\nБаланс: -150 руб.\n", {"F5", "Down F5"});
   EXPECT_THAT(Heard(), SaysInOrder({"температура минус 5", "завтра плюс 3", "минус 150"}));
+  // F5 names a hyphen too, by a name of its own, before and after the signs are named.
+  EditText("Кто-то в 1941-1945, счёт;-20,50\n", {"F5", "Alt+R", "F5"});
+  EXPECT_THAT(Heard(), SaysInOrder({"кто дефис то в 1941 дефис 1945", "минус 20", "Со знаками",
+                                    "кто дефис то в 1941 дефис 1945", "минус 20"}));
+  EXPECT_THAT(Heard(), Not(SaysInOrder({"кто минус"})));
   // F5 names every sign, the dash too; reading on says only the minus of a number.
   EditText("Годы 1941г.-1945г., пункты 1)-2), итог -5.\n", {"Alt+F5"});
   EXPECT_THAT(Heard(), SaysInOrder({"1941", "1945", "1", "2", "итог минус 5"}));

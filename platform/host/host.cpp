@@ -6,6 +6,7 @@
 #include "base/code_page.h"
 #include "base/dos_path.h"
 #include "base/letters.h"
+#include "base/nearest_character.h"
 #include "platform/host/computer.h"
 #include "platform/machine/drives/short_names.h"
 #include "platform/machine/drives/system_folder.h"
@@ -113,14 +114,14 @@ std::string Host::DosWord(const std::string& linux_word) const {
 
 std::string Host::DosValue(const std::string& value) const {
   std::error_code ignored;
-  if (!base::Contains(value, '/') || value == "/") return base::FromUtf8(value);
+  if (!base::Contains(value, '/') || value == "/") return base::FromUtf8Nearest(value);
   if (fs::exists(value, ignored)) return DosPath(value);
   const fs::path parent = fs::path(value).parent_path();
   // A switch such as /M1 lies in no folder.
-  if (parent.empty() || parent == parent.root_path()) return base::FromUtf8(value);
+  if (parent.empty() || parent == parent.root_path()) return base::FromUtf8Nearest(value);
   if (!fs::is_directory(parent, ignored)) {
     // Text such as "да/нет" is not taken for a path unless it plainly is one.
-    if (!IsPlainlyAPath(value)) return base::FromUtf8(value);
+    if (!IsPlainlyAPath(value)) return base::FromUtf8Nearest(value);
     throw StartError("there is no folder " + parent.string() + " for " + value,
                      "Нет тако+й па+пки.");
   }
@@ -145,7 +146,8 @@ std::string Host::DosPath(const fs::path& linux_path) const {
 }
 
 std::optional<int> Host::RunCommands(Interpreter& interpreter) const {
-  for (const std::string& line : options_.command_lines) interpreter.RunLine(base::FromUtf8(line));
+  for (const std::string& line : options_.command_lines)
+    interpreter.RunLine(base::FromUtf8Nearest(line));
   if (command_.empty() && !options_.command_lines.empty()) return std::nullopt;
   if (command_.empty()) {
     interpreter.RunCommand(std::string(kProgramDir) + "START.BAT", "");

@@ -21,7 +21,7 @@ std::string LineDecoder::Decode(std::string_view bytes, StoredIn stored) {
     if (stored == StoredIn::kOurCodePage) return;
     switch (settings_.Code) {
       case CodePage::kNormal: break;
-      case CodePage::kWindows: Recode(run, Cp1251To866()); break;
+      case CodePage::kWindows: RecodeWindows(run); break;
       case CodePage::kKoi8: RecodeKoi8(run); break;
       case CodePage::kUser: Recode(run, UserTable()); break;
     }

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "base/letters.h"
+#include "base/nearest_character.h"
 #include "base/text.h"
 #include "viewer/text/code_pages.h"
-#include "viewer/text/nearest_character.h"
 
 namespace viewer {
 namespace {
@@ -22,8 +22,11 @@ std::string CharacterOf(int code) {
   // The mark itself, a control character that the reading would drop, must not mark the next byte.
   if (code == kOursMark) return {};
   if (code < 0x80) return {static_cast<char>(code)};
-  if (IsDropped(code)) return {};
-  const char ours = NearestInOurs(code);
+  if (base::IsDropped(code)) return {};
+  if (const std::string_view longer = base::LongerNearForm(code); !longer.empty()) {
+    return std::string(longer);
+  }
+  const char ours = base::NearestInOurs(code);
   if (ours < 0x80) return {ours};
   return {kOursMark, ours};
 }
@@ -45,7 +48,7 @@ std::string ReplaceReferences(std::string_view text) {
     if (!digits.empty() && std::ranges::all_of(digits, base::IsDigit)) {
       const std::optional<int> code = base::ParseInt(digits);
       result.append(text.substr(0, start))
-          .append(code ? CharacterOf(*code) : std::string{nearest::kUnknown});
+          .append(code ? CharacterOf(*code) : std::string{base::nearest::kUnknown});
     } else {
       result.append(text.substr(0, end + 1));
     }

@@ -1,6 +1,7 @@
 // Moving through a text, hearing it, and the clock that runs meanwhile.
 #include <algorithm>
 
+#include "base/tests/minus_sign_cases.h"
 #include "viewer/settings/viewer_settings.h"
 #include "viewer/stored/last_positions.h"
 #include "viewer/tests/viewer_test.h"
@@ -237,6 +238,42 @@ TEST_F(ReadingTest, ANegativeNumberIsHeardWithItsMinus) {
   View("WEATHER.TXT", "Down, Down, F5");
   EXPECT_THAT(HeardLast(), Tells({"1941", "1945", "10", "15"}));
   EXPECT_THAT(HeardLast(), Not(Tells({"минус"})));
+}
+
+TEST_F(ReadingTest, ReadingOnSaysMinusOnlyWhereANumberBegins) {
+  std::string text;
+  int minus_signs = 0;
+  for (const auto& [line, signs] : base::testing::kMinusSignCases) {
+    text += std::string(line) + "\n\n";
+    minus_signs += signs;
+  }
+  disk.Write("SIGNS.TXT", text);
+  View("SIGNS.TXT", "F6");
+  std::string heard;
+  for (const std::string& utterance : Heard()) heard += utterance + '|';
+  EXPECT_EQ(base::testing::Occurrences(heard, "Ми+нус"), minus_signs) << heard;
+}
+
+TEST_F(ReadingTest, AFramePartsAWordFromANumber) {
+  disk.Write("TABLE.TXT", "│Мороз│-5│\n");
+  View("TABLE.TXT", "F5");
+  EXPECT_THAT(HeardLast(), Tells({"мороз минус 5"}));
+}
+
+TEST_F(ReadingTest, ReadingOnHearsEveryMinusAndKeepsNumbersApart) {
+  std::string ini = disk.Read("C:\\TALK\\RQ.INI");
+  for (const auto& [from, to] : {std::pair{"AutoDetect_Code= on", "AutoDetect_Code= off"},
+                                 std::pair{"Code= Normal", "Code= Windows"}}) {
+    ini.replace(ini.find(from), std::string_view(from).size(), to);
+  }
+  disk.Write("C:\\TALK\\RQ.INI", ini);
+  // "Ночью -12…-17; Оплата;-150" in Windows-1251, then years parted by a hyphen at a line's end.
+  disk.WriteBytes("FORECAST.TXT",
+                  "\xCD\xEE\xF7\xFC\xFE -12\x85-17; \xCE\xEF\xEB\xE0\xF2\xE0;-150\r\n"
+                  "\xE2 1941-\r\n1945\r\n");
+  View("FORECAST.TXT", "F6");
+  EXPECT_THAT(Heard(), Tells({"ночью минус 12", "минус 17", "оплата", "минус 150"}));
+  EXPECT_THAT(Heard(), Contains(HasSubstr("1941, 1945,")));
 }
 
 TEST_F(ReadingTest, UkrainianCapitalsAreSignalledLikeTheOthers) {

@@ -83,6 +83,15 @@ TEST(CodePages, SignsBecomeTheirNearestForm) {
             "20 C <>/~··√ ─╬"_cp);
 }
 
+TEST(CodePages, AWindowsEllipsisIsThreePointsWhereTheLineHasRoom) {
+  std::string forecast = "-12\x85-17";
+  RecodeWindows(forecast);
+  EXPECT_EQ(forecast, "-12...-17");
+  std::string full = std::string(254, 'a') + "\x85";
+  RecodeWindows(full);
+  EXPECT_EQ(full, std::string(254, 'a') + ".");
+}
+
 TEST(CodePages, Koi8FramesStayFramesAndKoi8LettersStayLetters) {
   const std::pair<std::string_view, std::string_view> kLines[] = {
       {"\xA4\x80\x80\xB7\x80\x80\xA7", "╓──╥──╖"},
@@ -162,9 +171,10 @@ TEST(Pieces, EndAtPunctuationAndBeforeASecondCapital) {
               ElementsAre(Piece{"a One ", true}, Piece{"Two three.", true}, Piece{" no;"}));
 }
 
-TEST(Pieces, KeepADashWithThePieceBeforeIt) {
-  EXPECT_THAT(CutIntoPieces("1941г.-1945г. 1)-2) x=-1"_cp, false).pieces,
-              ElementsAre(Piece{"1941г.-1945г."_cp}, Piece{" 1)-2)"}, Piece{" x="}));
+TEST(Pieces, KeepADashWithThePieceBeforeItAndASignWithItsNumber) {
+  EXPECT_THAT(CutIntoPieces("1941г.-1945г. 1)-2) x=-1 Оплата;-150; -.5 -,5."_cp, false).pieces,
+              ElementsAre(Piece{"1941г.-1945г."_cp}, Piece{" 1)-2)"}, Piece{" x="},
+                          Piece{"-1 Оплата;"_cp}, Piece{"-150;"}, Piece{" -.5 -,5."}));
 }
 
 TEST(Pieces, AreJoinedAcrossLines) {
@@ -177,6 +187,14 @@ TEST(Pieces, AreJoinedAcrossLines) {
   EXPECT_THAT(joiner.AddLine(long_line), ElementsAre(Piece{"second "}));
   EXPECT_THAT(joiner.AddLine(""), ElementsAre(Piece{"half" + long_line}));
   EXPECT_THAT(joiner.AddLine("====="), ElementsAre(Piece{"====="}));
+}
+
+TEST(Pieces, AHyphenAtTheEndOfALineIsDroppedOnlyBetweenLetters) {
+  PieceJoiner joiner(false);
+  EXPECT_THAT(joiner.AddLine("в 1941-"_cp), ElementsAre());
+  EXPECT_THAT(joiner.AddLine("1945 годах, кто-"_cp), ElementsAre(Piece{"в 1941- 1945 годах,"_cp}));
+  EXPECT_THAT(joiner.AddLine("то. Итог -"_cp), ElementsAre(Piece{"ктото."_cp}));
+  EXPECT_THAT(joiner.AddLine("5 штук;"_cp), ElementsAre(Piece{"Итог - 5 штук;"_cp}));
 }
 
 TEST(Pieces, AnEndlessHyphenatedWordIsStillSpoken) {

@@ -5,8 +5,9 @@
 
 #include "base/code_page.h"
 #include "base/letters.h"
+#include "base/nearest_character.h"
 #include "base/text.h"
-#include "viewer/text/nearest_character.h"
+#include "viewer/text/strings.h"
 
 namespace viewer {
 namespace {
@@ -31,11 +32,21 @@ static_assert(kWindows1251.size() == 128 && kKoi8U.size() == 128);
 
 constexpr CodeTable FromUpperHalf(std::u32string_view upper_half) {
   CodeTable table = Identity();
-  for (int code = 0x80; code < 256; ++code) table[code] = NearestInOurs(upper_half[code - 0x80]);
+  for (int code = 0x80; code < 256; ++code)
+    table[code] = base::NearestInOurs(upper_half[code - 0x80]);
   return table;
 }
 
 constexpr CodeTable kCp1251To866 = FromUpperHalf(kWindows1251);
+
+// The bytes of Windows-1251 that become more than one of ours.
+constexpr std::array<std::string_view, 256> kLongerFromWindows = [] {
+  std::array<std::string_view, 256> longer{};
+  for (int code = 0x80; code < 256; ++code) {
+    longer[code] = base::LongerNearForm(kWindows1251[code - 0x80]);
+  }
+  return longer;
+}();
 constexpr CodeTable kKoi8To866 = FromUpperHalf(kKoi8U);
 
 // KOI8-U puts its eight letters where KOI8-R has frame pieces of mixed single and double lines,
@@ -55,7 +66,7 @@ struct Koi8Piece {
 };
 
 constexpr Koi8Piece PieceOf(char32_t frame) {
-  return {NearestInOurs(frame), kJoinedOnTheRight.find(frame) != kJoinedOnTheRight.npos,
+  return {base::NearestInOurs(frame), kJoinedOnTheRight.find(frame) != kJoinedOnTheRight.npos,
           kJoinedOnTheLeft.find(frame) != kJoinedOnTheLeft.npos};
 }
 
@@ -127,6 +138,23 @@ CodeTable ParseUserTable(std::string_view pairs) {
 
 void Recode(std::string& text, const CodeTable& table) {
   for (char& c : text) c = table[c];
+}
+
+void RecodeWindows(std::string& text) {
+  const auto longer = [](char c) { return !kLongerFromWindows[c].empty(); };
+  if (std::ranges::none_of(text, longer)) return Recode(text, kCp1251To866);
+  std::string recoded;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // As a tab does, a longer form takes only the room that a full line has left.
+    const bool fits = recoded.size() + kLongerFromWindows[text[i]].size() + (text.size() - i - 1) <=
+                      kMaxLineLength;
+    if (longer(text[i]) && fits) {
+      recoded += kLongerFromWindows[text[i]];
+    } else {
+      recoded += kCp1251To866[text[i]];
+    }
+  }
+  text = std::move(recoded);
 }
 
 void RecodeKoi8(std::string& text) {

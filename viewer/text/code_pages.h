@@ -23,6 +23,8 @@ inline constexpr std::size_t kUserTableFileSize = 256;
 CodeTable ParseUserTable(std::string_view pairs);
 
 void Recode(std::string& text, const CodeTable& table);
+// Windows-1251 into ours; "…" becomes three points where the line has room for them.
+void RecodeWindows(std::string& text);
 // KOI8-R and KOI8-U alike: a byte that is a letter in one and a frame piece in the other is taken
 // for what its neighbours make it.
 void RecodeKoi8(std::string& text);

@@ -89,6 +89,8 @@ TEST(HtmlTest, EntitiesAndDecimalReferencesAreReplaced) {
   });
 }
 
+TEST(HtmlTest, AnEllipsisIsThreePoints) { ExpectPages({{"-12&#8230;-17", "-12...-17|"}}); }
+
 TEST(HtmlTest, LongLinesAreWrappedAtBlanks) {
   ExpectPages({
       {"<p>" + Times(20, "слово "), "     " + Times(11, "слово ") + "|" + Times(9, "слово ") + "|"},
@@ -108,7 +110,7 @@ TEST(HtmlTest, LinksAreNumberedAndListedOnRequest) {
 TEST(Word97Test, CharactersComeOutInTheCodePage) {
   EXPECT_EQ(FromWord(WordDocument(u"«Ёж» и ёрш,\aЯ\rAb\v\xC0\xFF")), "\"Ёж\" и ёрш,\tЯ|Ab\vАя");
   EXPECT_EQ(FromWord(WordDocument(u"Київ і Львів — їжак, ґанок, Європа…")),
-            "Київ і Львів - їжак, ґанок, Європа.");
+            "Київ і Львів - їжак, ґанок, Європа...");
   EXPECT_EQ(FromWord(WordDocument(u"\u00A0’“”№•≤²°×÷ѓЎ€ł\xA8\xB8")), " '\"\"№·<2 */гУ¤?\",");
   EXPECT_EQ(FromWord(WordDocument(u"\uFEFFп\u02BCять за\u0301мок")), "п'ять замок");
 }
