@@ -55,6 +55,8 @@ TEST(CodePages, LinesOfFramesAndNumbersHaveNoVoteAndShortLettersAreRecognised) {
       {"│ 12 │ 3,5 │", Koi8To866(), CodePageGuess::kNoLetters},
       {"║ 101 │ Клин │ 09:40 ║", Koi8To866(), CodePageGuess::kKoi8},
       {"│ да │ 5 │", Koi8To866(), CodePageGuess::kKoi8},
+      // Alone, the bytes that KOI8-U reads as letters are its words.
+      {"Київ і Львів - їжак, ґанок, Європа.", Koi8To866(), CodePageGuess::kKoi8},
       {"12:30 - 45%", normal, CodePageGuess::kNoLetters},
       // Words of one letter do not turn code page 866 into frames.
       {"В 1941 г. и в 1945 г.", normal, CodePageGuess::kNormal},

@@ -87,7 +87,8 @@ bool IsRussianLetter(char c) { return base::IsCyrillicLetter(c) && c <= U'ё'_cp
 
 // A byte that KOI8 reads as a frame piece is taken for one where it is joined to a frame beside it,
 // or stands alone between blanks, digits and signs, as the bars of a table's rows do. Code page
-// 866 has its letters there, but a word of one letter tells little.
+// 866 has its letters there, but a word of one letter tells little. Alone, a byte that KOI8-U
+// reads as a letter is the Ukrainian word "і" or "є".
 std::vector<bool> Koi8FramePieces(std::string_view line) {
   const auto in_word = [&](std::size_t i) {
     return i < line.size() && (line[i] >= 0x80 || base::IsLatinLetter(line[i]) || line[i] == '\'');
@@ -98,7 +99,8 @@ std::vector<bool> Koi8FramePieces(std::string_view line) {
     if (piece.ours == 0) continue;
     const bool joined = (i > 0 && kKoi8Pieces[line[i - 1]].right && piece.left) ||
                         (i + 1 < line.size() && piece.right && kKoi8Pieces[line[i + 1]].left);
-    frame[i] = joined || (!(i > 0 && in_word(i - 1)) && !in_word(i + 1));
+    const bool alone = !(i > 0 && in_word(i - 1)) && !in_word(i + 1);
+    frame[i] = joined || (alone && !IsLetterOrFrame(line[i]));
   }
   return frame;
 }
