@@ -17,15 +17,19 @@ constexpr std::size_t kMaxLoadedRuleLength = 70;
 std::string LineDecoder::Decode(std::string_view bytes, StoredIn stored) {
   std::string line(bytes);
   if (settings_.Q_Printable) line = DecodeQuotedPrintable(std::move(line));
-  TranslateOwnBytes(line, [&](std::string& run) {
-    if (stored == StoredIn::kOurCodePage) return;
+  const auto translate = [&](std::string& run) {
     switch (settings_.Code) {
       case CodePage::kNormal: break;
       case CodePage::kWindows: RecodeWindows(run); break;
       case CodePage::kKoi8: RecodeKoi8(run); break;
       case CodePage::kUser: Recode(run, UserTable()); break;
     }
-  });
+  };
+  switch (stored) {
+    case StoredIn::kItsCodePage: translate(line); break;
+    case StoredIn::kItsCodePageAndOurs: TranslateOwnBytes(line, translate); break;
+    case StoredIn::kOurCodePage: break;
+  }
   if (settings_.Tab) ExpandTabs(line);
   RemoveControlCharacters(line);
   if (settings_.Latin2Russ) RepairLookAlikes(line);

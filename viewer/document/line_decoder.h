@@ -11,10 +11,6 @@
 
 namespace viewer {
 
-// Whether a document's bytes are in the code page that the settings name, or were put into ours
-// by the import that made the document.
-enum class StoredIn { kItsCodePage, kOurCodePage };
-
 class LineDecoder {
  public:
   LineDecoder(platform::Files& files, const ViewerSettings& settings)

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "viewer/dialogs/directory_listing.h"
 #include "viewer/document/text_scan.h"
+#include "viewer/tests/viewer_test.h"
 #include "viewer/text/code_pages.h"
 #include "viewer/text/line_filters.h"
 #include "viewer/text/numbers.h"
@@ -40,6 +41,48 @@ TEST(CodePages, AreTranslatedAndRecognised) {
   EXPECT_EQ(DetectCodePage("\xCA\xE8\xBF\xE2 \xB3 \xCB\xFC\xE2\xB3\xE2"), CodePageGuess::kWindows);
   EXPECT_EQ(DetectCodePage("plain words да"_cp), CodePageGuess::kLatin);
   EXPECT_EQ(DetectCodePage("рыть"_cp), CodePageGuess::kUndecided);
+}
+
+TEST(CodePages, LinesOfFramesAndNumbersHaveNoVoteAndShortLettersAreRecognised) {
+  const CodeTable normal = ParseUserTable("");
+  const struct {
+    std::string_view text;
+    const CodeTable& table;
+    CodePageGuess guess;
+  } kLines[] = {
+      // A KOI8 table's frames and rows of short cells, whose bars are 866 letters.
+      {"┌────┬────┐", Koi8To866(), CodePageGuess::kNoLetters},
+      {"│ 12 │ 3,5 │", Koi8To866(), CodePageGuess::kNoLetters},
+      {"║ 101 │ Клин │ 09:40 ║", Koi8To866(), CodePageGuess::kKoi8},
+      {"│ да │ 5 │", Koi8To866(), CodePageGuess::kKoi8},
+      // Alone, the bytes that KOI8-U reads as letters are its words.
+      {"Київ і Львів - їжак, ґанок, Європа.", Koi8To866(), CodePageGuess::kKoi8},
+      {"12:30 - 45%", normal, CodePageGuess::kNoLetters},
+      // Words of one letter do not turn code page 866 into frames.
+      {"В 1941 г. и в 1945 г.", normal, CodePageGuess::kNormal},
+      {"Я и ты", normal, CodePageGuess::kNormal},
+      // Short lines of letters, whose vowels alone would mislead.
+      {"Письмо соседу по даче, написанное весной.", Cp1251To866(), CodePageGuess::kWindows},
+      {"Спасибо за письмо.", Cp1251To866(), CodePageGuess::kWindows},
+      {"Спасибо за письмо.", Koi8To866(), CodePageGuess::kKoi8},
+      {"Ночью -12...-17, днём -5...+2, ветер 3-5 м/с.", Koi8To866(), CodePageGuess::kKoi8},
+      // Capitals alone: the vowels decide.
+      {"ВНИМАНИЕ! ПИСЬМО СОСЕДУ", Cp1251To866(), CodePageGuess::kWindows},
+      {"ВНИМАНИЕ! ПИСЬМО СОСЕДУ", Koi8To866(), CodePageGuess::kKoi8},
+  };
+  for (const auto& [text, table, guess] : kLines) {
+    EXPECT_EQ(DetectCodePage(StoredAs(text, table)), guess) << text;
+  }
+}
+
+TEST(CodePages, AKoi8DocumentOfTablesIsKoi8) {
+  CodePageVote vote;
+  vote.Add(StoredAs("Расписание поездов", Koi8To866()));
+  for (const std::string_view row : {"┌─────┬───────┐", "│ 101 │ 09:40 │", "├─────┼───────┤",
+                                     "│ 102 │ 10:15 │", "│ 215 │ 12:05 │", "└─────┴───────┘"}) {
+    vote.Add(StoredAs(row, Koi8To866()));
+  }
+  EXPECT_EQ(vote.Winner(), CodePage::kKoi8);
 }
 
 // Each table is checked over all its bytes against the letters of its own code page.
@@ -121,7 +164,7 @@ TEST(CodePages, LatinLinesDoNotWinTheVoteAndWindowsWinsATie) {
 }
 
 TEST(CodePages, CharactersThatAnImportPutIntoOursHaveNoVote) {
-  CodePageVote vote;
+  CodePageVote vote(StoredIn::kItsCodePageAndOurs);
   vote.Add(kInWindows);
   const std::string kyiv =
       std::string{kOursMark} + "К" + kOursMark + "и" + kOursMark + "ї" + kOursMark + "в";

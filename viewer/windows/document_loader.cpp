@@ -53,7 +53,7 @@ DocWindow DocumentLoader::LoadDocument(std::string_view name) {
         [&](base::ByteSource& source, base::ByteSink& text) {
           return ConvertHtml(source, text, settings_.ShowLink);
         },
-        StoredIn::kItsCodePage);
+        StoredIn::kItsCodePageAndOurs);
   }
   return LoadText({path, path, path}, nullptr);
 }
@@ -88,11 +88,11 @@ DocWindow DocumentLoader::LoadText(const DocumentPaths& paths,
       files_.Open(paths.file, platform::OpenMode::kRead).ValueOr(nullptr);
   const bool readable = opened != nullptr;
   BufferedFile file(std::move(opened));
-  TextLoader loader(ui_, memory_, settings_, file, index);
+  TextLoader loader(ui_, memory_, settings_, file, index, stored);
   if (readable) {
     loader.Load();
     // A document in our code page has none to detect, nor one to impose on the other windows.
-    if (settings_.AutoDetect_Code && stored == StoredIn::kItsCodePage) {
+    if (settings_.AutoDetect_Code && stored != StoredIn::kOurCodePage) {
       Adopt(loader.Vote().Winner());
     }
   }
