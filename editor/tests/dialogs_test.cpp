@@ -237,6 +237,33 @@ TEST_F(Dialogs, AMessageWiderThanTheScreenIsSpokenWholeAndLeavesNoTrace) {
   EXPECT_THAT(Row(8), ::testing::MatchesRegex("║ +║"));
 }
 
+// The user types on while a message speaks: the key that cuts it short is the window's next key,
+// and a message after it is still heard.
+TEST_F(Dialogs, AKeyThatCutsAMessageShortIsTypedIntoTheText) {
+  const struct {
+    Steps steps;
+    const char* file;
+    const char* begins;
+  } cases[] = {
+      // The untitled box says its empty title first, and its key would be dropped.
+      {{"F9", "interrupt 2 Q", "F9"}, "A.TXT", "qраз"},
+      // "Да", a title, "Невозможно прочесть файл N.TXT", a title, "Начинаем новый текст".
+      {{"Alt+F9 Ctrl+Y", "type N.TXT", "interrupt 3 W", "Enter"}, "N.TXT", "w"},
+      {{"Alt+F9 Ctrl+Y", "type N.TXT", "interrupt 5 W", "Enter"}, "N.TXT", "w"},
+  };
+  for (const auto& [steps, file, begins] : cases) {
+    disk.Write("A.TXT", "раз\n");
+    if (disk.Exists("N.TXT")) disk.Delete("N.TXT");
+    Steps all = steps;
+    all.insert(all.end(), {"F9 F9", "Alt+X"});
+    Edit("/F1=A.TXT", all);
+    EXPECT_THAT(disk.Read(file), StartsWith(begins)) << file;
+    if (std::string_view(file) == "N.TXT") {
+      EXPECT_THAT(Heard(), SaysInOrder({"Невозможно прочесть", "Начинаем новый текст"}));
+    }
+  }
+}
+
 TEST_F(Dialogs, TheTextIsConvertedIntoThePocket) {
   disk.WriteBytes("A.TXT", "\xF3\xF3\xF5i\r\n");
   Edit("/F1=A.TXT", {Menu(kConvertEncoding), "Enter F9 F9 Alt+0 F9 F9"});

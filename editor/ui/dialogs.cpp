@@ -180,7 +180,7 @@ class InputField {
 
 }  // namespace
 
-std::optional<Key> MessageBox(Console& console, std::string_view text, int times) {
+void MessageBox(Console& console, std::string_view text, int times) {
   text = base::TrimRight(text.substr(0, kMaxLineLength), kPadding);
   Pane box{.frame = DialogFrame({})};
   for (const std::string& row : base::Split(text, '|')) box.text.AppendLine(' ' + row);
@@ -191,10 +191,9 @@ std::optional<Key> MessageBox(Console& console, std::string_view text, int times
   const OpenPane open(console.display, box);
   for (int pass = 0; pass < times; ++pass) {
     console.speech.SayMessage(text);
-    if (const auto key = console.input.GetInput()) return key;
+    if (console.input.GetInputKeptForWindow()) return;
     console.speech.Pause(console.speech.IsHeard() ? 600ms : 2600ms);
   }
-  return std::nullopt;
 }
 
 bool AskYesNo(Console& console, const Question& question) {
