@@ -189,7 +189,11 @@ TEST_F(Dialogs, TheBrowserWalksDirectoriesAndDrivesAndReturnsToItsPlace) {
   disk.WriteBytes("DOCS\\A.TXT", Times(1023, " "));
   disk.WriteBytes("DOCS\\B.DOC", Times(1536, " "));
   disk.MakeDirectory("ARC");
-  Edit("", {Menu(kOpenFromBrowser), "Down Down Enter", "screen", "Up Enter"});
+  Edit("", {Menu(kOpenFromBrowser), "screen", "Down Down Enter", "screen", "Up Enter"});
+  // The titles count the entries, not the lines of the lists' own.
+  for (const char* title : {"Подкаталогов: 2", "Подкаталогов: 0", "файлов: 2"}) {
+    EXPECT_THAT(Transcript(), Contains(HasSubstr(title))) << title;
+  }
   EXPECT_THAT(Tones(), Contains("250 70"));
   EXPECT_THAT(Transcript(), Contains(HasSubstr("A.TXT 1023b")));
   EXPECT_THAT(Transcript(), Contains(HasSubstr("B.DOC 2k")));
