@@ -300,15 +300,22 @@ TEST_F(Dialogs, WithoutADictionaryFileTheUserIsAskedWhereItIs) {
 
 TEST_F(Dialogs, TheDictionaryTakesEveryLetterOfTheWordAtTheCursor) {
   for (char letter = 'A'; letter <= 'Z'; ++letter) disk.Write(std::string("DICT\\") + letter, "");
-  disk.Write("DICT\\U", "лук - растение\nліс - лес\nїжак - колючка\nёж - зверёк\n");
-  disk.Write("A.TXT", "ліс їжак ёж\n");
-  for (const auto& [keys, translation] : {std::pair{"F6", "лес"},
-                                          {"Right Right Alt+F6", "лес"},
-                                          {"Ctrl+Right F6", "колючка"},
-                                          {"Ctrl+Right Ctrl+Right F6", "зверёк"}}) {
+  disk.Write("DICT\\U",
+             "лук - растение\nліс - лес\nїжак - колючка\nёж - зверёк\nм - буква\n"
+             "м'ясо - мясо\nсім - число\nсім'я - семья\n");
+  disk.Write("A.TXT", "ліс їжак ёж м'ясо сім'я\n");
+  for (const auto& [keys, translation] :
+       {std::pair{"F6", "лес"},
+        {"Right Right Alt+F6", "лес"},
+        {"Ctrl+Right F6", "колючка"},
+        {"Ctrl+Right Ctrl+Right F6", "зверёк"},
+        {"Ctrl+Right Ctrl+Right Ctrl+Right F6", "мясо"},
+        {"Ctrl+Right Ctrl+Right Ctrl+Right Ctrl+Right F6", "семья"}}) {
     Edit("/F1=A.TXT /Vd=DICT", {keys, "Esc"});
     EXPECT_THAT(Heard(), Says(translation)) << keys;
-    EXPECT_THAT(Heard(), Not(AnyOf(Says("растение"), Says("курсор не указывает")))) << keys;
+    EXPECT_THAT(Heard(), Not(AnyOf(Says("растение"), Says("буква"), Says("число"),
+                                   Says("курсор не указывает"))))
+        << keys;
   }
 }
 
