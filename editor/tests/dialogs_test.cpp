@@ -275,7 +275,7 @@ TEST_F(Dialogs, TheTextIsConvertedIntoThePocket) {
   EXPECT_EQ(disk.ReadBytes("A.TXT"), "\xF3\xF3\xF5i \r\n");
 }
 
-TEST_F(Dialogs, PrintingSkipsPagesKeepsTheLineUnderTheNumberAndSurvivesAnError) {
+TEST_F(Dialogs, PrintingSkipsPagesKeepsTheLineUnderTheNumberAndSaysWhyAWriteFailed) {
   WriteParamLine(11,
                  "ULineLen=65 UOtsAbz=4 UNLS=0 UFNomPage=0 UOts=1 UpLin=1 UNumbLin=2 "
                  "UInterLin=65 ULenPage=9 UFreePage=1");
@@ -285,8 +285,18 @@ TEST_F(Dialogs, PrintingSkipsPagesKeepsTheLineUnderTheNumberAndSurvivesAnError) 
     return jam ? platform::DosError::kWriteFault : platform::DosError::kNone;
   });
   EditText("раз\n#СТРАНИЦА=7\nі\tдва\nтри\n", {Menu(kPrint), "Enter Enter"});
-  EXPECT_THAT(Heard(), SaysInOrder({"Проверьте принтер", "Распечатка завершена"}));
+  EXPECT_THAT(Heard(),
+              SaysInOrder({"Проверьте принтер", "нет места на диске", "Распечатка завершена"}));
   EXPECT_EQ(disk.Read("C:\\LPT1.PRN"), "\0333A i два \n" + std::string(32, ' ') + "7 \n три \n");
+
+  // A print that the user gives up after a failed write was not done, and says why.
+  disk.Delete("C:\\LPT1.PRN");
+  disk.FailWrites();
+  EditText("раз\n", {Menu(kPrint), "Enter Esc"});
+  disk.Heal();
+  EXPECT_THAT(Heard(), SaysInOrder({"Ошибка принтера нет места на диске",
+                                    "Распечатка не завершена нет места на диске"}));
+  EXPECT_THAT(Heard(), Not(Says("Распечатка завершена")));
 }
 
 TEST_F(Dialogs, WithoutADictionaryFileTheUserIsAskedWhereItIs) {
