@@ -189,10 +189,12 @@ void MessageBox(Console& console, std::string_view text, int times) {
 
   const auto no_rules = console.speech.WithoutRules();
   const OpenPane open(console.display, box);
+  // A key in the pause after the text is kept too: the next box would drop it as it opens.
   for (int pass = 0; pass < times; ++pass) {
     console.speech.SayMessage(text);
     if (console.input.GetInputKeptForWindow()) return;
     console.speech.Pause(console.speech.IsHeard() ? 600ms : 2600ms);
+    if (console.input.GetInputKeptForWindow()) return;
   }
 }
 
