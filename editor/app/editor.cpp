@@ -87,7 +87,9 @@ Key Editor::MainLoop() {
   const platform::Clock& clock = services_.clock;
   for (platform::Instant next_copy = clock.Now() + kWorkCopyInterval;;) {
     console_.display.RedrawWindow(Window());
-    if (const auto pressed = console_.input.WaitFor(next_copy - clock.Now(), kTextButtons)) {
+    std::optional<Key> pressed = console_.input.TakeKeptKey();
+    if (!pressed) pressed = console_.input.WaitFor(next_copy - clock.Now(), kTextButtons);
+    if (pressed) {
       const Key key = HandleKey(*pressed);
       if (key == Alt('X') || key == Alt('Z')) return key;
     } else {

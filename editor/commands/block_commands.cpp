@@ -124,7 +124,9 @@ void BlockCommands::WriteToFile() {
   const std::optional<FileName> name = AskFile(FileNamePrompt());
   if (!name) return;
   // Over a window's file it would be lost at the window's next save, or would replace its text.
-  if (const std::optional<int> holder = documents_.HolderOf(name->path)) {
+  if (const std::string refused = WhyNameRefused(*name); !refused.empty()) {
+    MessageBox(console_, "Блок в  Файл  не записан, файл "_cp + name->typed + refused);
+  } else if (const std::optional<int> holder = documents_.HolderOf(name->path)) {
     MessageBox(console_, "Блок в  Файл  не записан, файл "_cp + name->typed + " открыт "_cp +
                              Documents::WhereHeld(*holder));
   } else if (const SaveOutcome written = WriteBlock(*block, *name)) {

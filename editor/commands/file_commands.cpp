@@ -97,7 +97,7 @@ void FileCommands::OpenCollection() {
       window.name.typed);
   if (!answer.Given()) return;
   const FileName name = documents_.NameFor(window, answer.text);
-  if (documents_.RefusesHeld(window, name, kNameAction)) return;
+  if (documents_.RefusesName(window, name, kNameAction)) return;
   window.name = name;
   window.text.TakeLines(std::move(collection));
   window.text.NoteChange();
@@ -112,7 +112,7 @@ void FileCommands::StartNewText() {
 void FileCommands::StartNewFile() {
   documents_.SaveIfChanged(Window(), false);
   const auto [key, name] = AskFileName();
-  if (key != Key::kEnter || documents_.RefusesHeld(Window(), name, kNameAction)) return;
+  if (key != Key::kEnter || documents_.RefusesName(Window(), name, kNameAction)) return;
   if (!name.IsEmpty()) Window().name = name;
   Window().text.StartNewText(kNewTextLines);
   documents_.UseUsualFormat(Window().text);
@@ -122,7 +122,7 @@ void FileCommands::StartNewFile() {
 void FileCommands::Rename() {
   const auto [key, name] = AskFileName();
   if (key == Key::kEnter && !name.IsEmpty() &&
-      !documents_.RefusesHeld(Window(), name, kNameAction)) {
+      !documents_.RefusesName(Window(), name, kNameAction)) {
     Window().name = name;
   }
   Window().text.NoteChange();
@@ -160,8 +160,13 @@ void FileCommands::SaveAs() {
 }
 
 void FileCommands::SaveUnder(const FileName& name) {
-  const SaveOutcome saved = documents_.Save(Window(), name);
   const std::string file = name.IsEmpty() ? ""_cp : ' ' + name.typed;
+  // The text's own name may come from an earlier run, and is kept.
+  if (const std::string refused = WhyNameRefused(name);
+      !refused.empty() && !IsSameFile(files_, name.path, Window().name.path)) {
+    return MessageBox(console_, " Невозможно записать файл"_cp + file + refused);
+  }
+  const SaveOutcome saved = documents_.Save(Window(), name);
   MessageBox(console_, saved
                            ? " Файл сохранен "_cp
                            : " Невозможно записать файл"_cp + file + Documents::WhyNotSaved(saved));
@@ -172,8 +177,11 @@ void FileCommands::SavePocket() {
       {" проверьте имя файла "_cp, " Карман записывается в файл с именем"_cp, " ", 29, true},
       Window().name.typed);
   if (!answer.Entered()) return;
-  if (const SaveOutcome saved =
-          documents_.Save(windows_.pocket, documents_.NameFor(Window(), answer.text))) {
+  const FileName name = documents_.NameFor(Window(), answer.text);
+  if (const std::string refused = WhyNameRefused(name); !refused.empty()) {
+    return MessageBox(console_, " Невозможно записать файл   "_cp + answer.text + refused);
+  }
+  if (const SaveOutcome saved = documents_.Save(windows_.pocket, name)) {
     MessageBox(console_, " Записан файл   "_cp + answer.text, 2);
   } else {
     MessageBox(console_,

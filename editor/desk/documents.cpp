@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/dos_path.h"
+
 namespace editor {
 namespace {
 
@@ -34,6 +36,10 @@ std::string WhyNotWritten(DosError error) {
   }
 }
 
+std::string WhyNameRefused(const FileName& name) {
+  return base::IsWholeName(name.typed) ? std::string() : ", неверный путь"_cp;
+}
+
 bool Documents::LoadWindowFile(TextWindow& window, const FileName& name, bool announce_copies) {
   LineStore text;
   const LoadResult result = name.IsEmpty() ? LoadResult() : LoadTextFile(files_, name.path, text);
@@ -50,7 +56,7 @@ bool Documents::LoadWindowFile(TextWindow& window, const FileName& name, bool an
 }
 
 Documents::Opened Documents::OpenChosenFile(TextWindow& window, const FileName& name) {
-  if (name.IsEmpty() || RefusesHeld(window, name, kOpenAction)) return Opened::kNothing;
+  if (name.IsEmpty() || RefusesName(window, name, kOpenAction)) return Opened::kNothing;
   RememberInHistory(params_.histories.file_names, name.typed);
   LineStore text;
   const LoadResult result = LoadTextFile(files_, name.path, text);
@@ -155,7 +161,7 @@ void Documents::SaveIfChanged(TextWindow& window, bool without_asking) {
                 window.name.typed);
     if (answer.Given()) {
       const FileName named = NameFor(window, answer.text);
-      if (!RefusesHeld(window, named, kNameAction)) window.name = named;
+      if (!RefusesName(window, named, kNameAction)) window.name = named;
     }
     title = " хотите сохранить?"_cp;
   }
@@ -178,6 +184,16 @@ bool Documents::RefusesHeld(const TextWindow& window, const FileName& name,
   if (!holder || *holder == NumberOf(window)) return false;
   MessageBox(console_, " Невозможно "_cp + std::string(action) + ' ' + name.typed +
                            ", он открыт "_cp + WhereHeld(*holder));
+  return true;
+}
+
+bool Documents::RefusesName(const TextWindow& window, const FileName& name,
+                            std::string_view action) {
+  const std::string refused = WhyNameRefused(name);
+  if (refused.empty() || IsSameFile(files_, name.path, window.name.path)) {
+    return RefusesHeld(window, name, action);
+  }
+  MessageBox(console_, " Невозможно "_cp + std::string(action) + ' ' + name.typed + refused);
   return true;
 }
 

@@ -40,6 +40,9 @@ inline constexpr base::Literal kNameAction = "назвать текст файл
 
 // ", нет места на диске" and the like, where the error tells why; empty where it does not.
 std::string WhyNotWritten(DosError error);
+// ", неверный путь" for a name that the desk refuses, since a switch's value or a batch line would
+// cut it: the manager could not open its file again. Empty for any other name.
+std::string WhyNameRefused(const FileName& name);
 
 class Documents {
  public:
@@ -97,6 +100,9 @@ class Documents {
   // be saved over the other. Says so when another holds the file; `action` is "открыть файл" or
   // the like.
   bool RefusesHeld(const TextWindow& window, const FileName& name, std::string_view action);
+  // For a name that the user gives: the same, and a name that the desk refuses is refused too.
+  // The text's own name, which may come from an earlier run, is let be.
+  bool RefusesName(const TextWindow& window, const FileName& name, std::string_view action);
   // "в окне 1" or "в кармане".
   static std::string WhereHeld(int holder);
 

@@ -188,6 +188,38 @@ TEST_F(Files, ANameThatItsSwitchWouldCutOpensNoOtherFile) {
   EXPECT_EQ(disk.Read("X"), "другой\n");
 }
 
+// The manager could not open such a file again: "tarlem /F1=a;b.txt" is refused.
+TEST_F(Files, EveryNamingDialogRefusesANameThatTheDeskRefuses) {
+  const struct {
+    Steps steps;
+    const char* refusal;
+  } cases[] = {
+      {{"Alt+F9 Esc Ctrl+Y", "type X[1].TXT", "Enter"}, "Невозможно открыть файл"},
+      {{Menu(kRename), "Ctrl+Y", "type a;b.txt", "Enter"}, "Невозможно назвать текст файлом"},
+      {{Menu(kStartNewFile), "Esc Ctrl+Y", "type a,b.txt", "Enter"},
+       "Невозможно назвать текст файлом"},
+      {{Menu(kSaveAs), "Ctrl+Y", "type a;b.txt", "Enter"}, "Невозможно записать файл"},
+      {{"Alt+0", Menu(kSavePocket), "Ctrl+Y", "type a=b.txt", "Enter", "Alt+1"},
+       "Невозможно записать файл"},
+      {{"Ctrl+B Ctrl+F9", "type a;b.txt", "Enter"}, "Блок в Файл не записан"},
+      // The new name asked for after a failed save.
+      {{"Alt+X Enter", "Ctrl+Y", "type a;b.txt", "Enter Esc"}, "Невозможно назвать текст файлом"},
+  };
+  for (const auto& [steps, refusal] : cases) {
+    disk.Write("A.TXT", "раз\n");
+    Fail(FileOperation::kWrite, "A.TXT");
+    Steps all = {"type я"};
+    all.insert(all.end(), steps.begin(), steps.end());
+    all.push_back("Alt+X Esc");
+    Edit("/F1=A.TXT", all);
+    disk.Heal();
+    EXPECT_THAT(Heard(), SaysInOrder({refusal, "неверный путь"})) << steps.front();
+    for (const std::string& file : disk.List()) {
+      EXPECT_EQ(file.find_first_of(";,=["), file.npos) << steps.front();
+    }
+  }
+}
+
 TEST_F(Files, NothingIsWrittenOverAFileThatAWindowHolds) {
   const std::string held = "файл эй ти экс ти открыт в окне 1";
   const struct {

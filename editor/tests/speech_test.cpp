@@ -106,16 +106,24 @@ TEST_F(Speaking, TheShippedLanguagesLoadCleanlyAndNameEveryKey) {
   EXPECT_THAT(Heard(), SaysInOrder({"Ukr1", "ЛИС", "НЭ", "Открыть файл"}));
 }
 
-TEST_F(Speaking, TheLanguageThatTheLettersSwitchToIsNamedOnceAndIsTheOneInForce) {
+// The letters read decide the words of a few signs; only the user changes the language whose
+// rules and names are loaded.
+TEST_F(Speaking, TheLettersReadChangeNoLanguageFilesAndNothingIsSaidOfThem) {
+  const auto ukr1_said = [&] {
+    return std::ranges::count_if(
+        Heard(), [](const std::string& said) { return said.find("Ukr1") != said.npos; });
+  };
+  EditText("Батальон вернулся домой\nгде его ждет 5$\n", {"F5 Down F5", "Alt+Z"});
+  EXPECT_THAT(Heard(), SaysInOrder({"БАТАЛЬОН ВЕРНУЛСЯ ДОМОЙ", "ГДЕ ЕГО ЖДЕТ 5 ДОЛЛАРИВ"}));
+  EXPECT_EQ(ukr1_said(), 0);
+
   const std::string text = "Где же тигр играет\nЇжак\n";
-  EditText(text, {"Down F5", "F5", "F10 Esc", "F1 Esc", "Up F5", "Shift+F4", "F5"});
-  EXPECT_THAT(Heard(),
-              SaysInOrder({"ЇЖАК", "Ukr1", "ХДЭ ЖЭ ТЫХР ЫХРАЭТ", "Rus1", "ГДЕ ЖЕ ТИГР ИГРАЕТ"}));
-  EXPECT_EQ(std::ranges::count_if(
-                Heard(), [](const std::string& said) { return said.find("Ukr1") != said.npos; }),
-            1);
-  // What Alt+Z keeps is the language that was named, and Shift+F4 leaves it.
-  EditText(text, {"Down F5", "Alt+Z"});
+  EditText(text, {"F5", "Down F5", "F10 Esc", "F1 Esc", "Alt+2 Alt+1", "Up F5", "Shift+F4", "F5",
+                  "Alt+Z"});
+  EXPECT_THAT(Heard(), SaysInOrder({"ГДЕ ЖЕ ТИГР ИГРАЕТ", "ЇЖАК", "ГДЕ ЖЕ ТИГР ИГРАЕТ", "Ukr1",
+                                    "ХДЭ ЖЭ ТЫХР ЫХРАЭТ"}));
+  EXPECT_EQ(ukr1_said(), 1);
+  // What Alt+Z keeps is the language that the user set.
   EditText(text, {"F5", "Shift+F4", "F5"});
   EXPECT_THAT(Heard(), SaysInOrder({"ХДЭ ЖЭ ТЫХР ЫХРАЭТ", "Rus1", "ГДЕ ЖЕ ТИГР ИГРАЕТ"}));
 }
