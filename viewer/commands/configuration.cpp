@@ -1,6 +1,7 @@
 #include "viewer/commands/configuration.h"
 
 #include "base/dos_path.h"
+#include "base/text.h"
 #include "viewer/settings/cfg_file.h"
 #include "viewer/settings/ini_file.h"
 #include "viewer/stored/home_files.h"
@@ -27,12 +28,17 @@ ViewerSettings DefaultSettings(const platform::Process& process) {
 void Configuration::ReadConfig(const platform::Process& process) {
   ViewerSettings stored = DefaultSettings(process);
   const std::vector<Problem> problems = ReadFiles(stored);
+  const std::vector<int> disarmed = DisarmUnreadableAlarms(stored);
   // The errors are told in the default voice and colours: the stored ones may be what is wrong.
   ui_.display.ClearArea(kWholeScreen);
-  if (!problems.empty()) {
+  if (!problems.empty() || !disarmed.empty()) {
     settings_.Clock = false;
     ApplySettings();
     for (const auto& [error, cause] : problems) ShowError(ui_, error, cause);
+    for (const int number : disarmed) {
+      NoticeBox(ui_, "   Будильник "_cp + std::to_string(number) + " выключен: неверное время "_cp +
+                         std::string(base::Trim(stored.Alarms[number - 1].AlarmTime)) + "   ");
+    }
   }
   settings_ = stored;
   ApplySettings();
