@@ -96,6 +96,7 @@ TEST_F(DocumentsTest, EveryOtherFileThatCannotBeReadIsSaidSo) {
       {"RQ.INI", "", "", {"Не могу открыть файл инициализации", "нет доступа"}},
       {"RQ.CFG", "", "", {"Не могу открыть файл конфигурации", "нет доступа"}},
       {"LOCK.TXT", "", "F2, type LOCK.TXT, Enter, Right, Enter", {"нет доступа"}},
+      {"RQ.HLP", "", "F1", {"нет доступа"}},
   };
   disk.Write("BOOK.TXT", "раз\nдва her\n");
   for (const std::string name : {"LOCK.VBM", "BOOK.VBM", "LOCK.CHF", "LOCK.TBL", "LOCK.TXT"}) {
