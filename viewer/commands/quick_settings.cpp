@@ -34,7 +34,7 @@ constexpr SwitchWords kSwitchWords[] = {
 
 // A file that is not there leaves the lines as they are, unreported.
 void SayIfUnreadable(const Ui& ui, base::DosError error) {
-  if (base::Failed(error) && !IsMissing(error)) ui.SayNoAccess();
+  if (IsUnreadable(error)) ui.SayNoAccess();
 }
 
 int NextTempo(int tempo, int direction) {

@@ -14,6 +14,11 @@ constexpr bool IsMissing(base::DosError error) {
   return error == base::DosError::kFileNotFound || error == base::DosError::kPathNotFound;
 }
 
+// A file that is there but may not be read.
+constexpr bool IsUnreadable(base::DosError error) {
+  return base::Failed(error) && !IsMissing(error);
+}
+
 // kNone when the file is there and opens for reading. A directory cannot be read as a file.
 base::DosError ReadingError(platform::Files& files, std::string_view path);
 

@@ -111,7 +111,7 @@ void ShowError(const Ui& ui, Error error) {
 }
 
 void ShowError(const Ui& ui, Error error, base::DosError cause) {
-  if (!base::Failed(cause) || IsMissing(cause)) return ShowError(ui, error);
+  if (!IsUnreadable(cause)) return ShowError(ui, error);
   NoticeBox(ui, MessageOf(error).title, kNoAccessWords, kNoAccessWords);
 }
 

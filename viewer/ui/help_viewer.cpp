@@ -16,8 +16,7 @@ constexpr Position kFirstLine{kFrame.x1 + 1, kFrame.y1 + 1};
 void HelpViewer::Open(platform::Files& files) {
   const std::string path = HomeFile("RQ.HLP");
   file_ = OpenHelpFile(files, path);
-  const base::DosError error = ReadingError(files, path);
-  unreadable_ = base::Failed(error) && !IsMissing(error);
+  unreadable_ = IsUnreadable(ReadingError(files, path));
 }
 
 void HelpViewer::ShowHelpTopic(HelpTopic topic) {
