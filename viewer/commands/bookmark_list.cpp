@@ -46,7 +46,7 @@ void BookmarkList::Run() {
 bool BookmarkList::Load() {
   base::Result<Bookmarks> main = ReadBookmarks(files_, MainBookmarkFile());
   if (!main) {
-    ShowError(kit_, Error::kBookmarkFile);
+    ShowError(kit_, Error::kBookmarkFile, main.Error());
     return false;
   }
   main_ = std::move(*main);

@@ -78,6 +78,7 @@ TEST_F(DocumentsTest, EveryOtherFileThatCannotBeReadIsSaidSo) {
        "Ctrl+M, Enter, type one, Enter, F3, Ctrl+Y, type LOCK.VBM, Enter",
        {"Спи+сак закла+дак", "имя файла", "нет доступа"}},
       {"BOOK.VBM", "", "Ctrl+M", {"нет доступа", "Спи+сак закла+дак"}},
+      {"RQ.VBM", "", "Ctrl+M", {"Ошибка при открытии файла закладок", "нет доступа"}},
       {"LOCK.CHF", "", "Alt+F9, Ctrl+Y, type LOCK.CHF, Enter, Esc", {"нет доступа", "отмена"}},
       {"LOCK.CHF", "ChFrag_File= D:\\LOCK.CHF", "F9", {"замена", "нет доступа"}},
       {"LOCK.TBL", "", "Ctrl+F8, Ctrl+Y, type LOCK.TBL, Enter, Esc", {"нет доступа", "отмена"}},
