@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/text_lines.h"
+#include "viewer/stored/file_access.h"
 #include "viewer/stored/home_files.h"
 #include "viewer/text/line_filters.h"
 #include "viewer/text/strings.h"
@@ -58,10 +59,21 @@ const ReplacementRules& LineDecoder::Rules() {
   return *file_rules_;
 }
 
-std::optional<ReplacementRules> LineDecoder::ReadRules(std::size_t max_line_length) {
+base::DosError LineDecoder::UserTableError() const {
+  return ReadingError(files_, settings_.User_Decode);
+}
+
+base::DosError LineDecoder::ReplacementsError() const {
+  return ReadingError(files_, ReplacementFile());
+}
+
+std::string LineDecoder::ReplacementFile() const {
   const std::string& chosen = settings_.ChFrag_File;
-  const base::Result<std::string> text =
-      files_.ReadAll(IsBlank(chosen) ? HomeFile("RQ.CHF") : chosen);
+  return IsBlank(chosen) ? HomeFile("RQ.CHF") : chosen;
+}
+
+std::optional<ReplacementRules> LineDecoder::ReadRules(std::size_t max_line_length) {
+  const base::Result<std::string> text = files_.ReadAll(ReplacementFile());
   if (!text) return std::nullopt;
   return ParseReplacementRules(base::SplitLines(*text, max_line_length));
 }

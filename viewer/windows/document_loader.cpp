@@ -14,15 +14,11 @@
 namespace viewer {
 
 base::Literal UnreadableDocumentWords(base::DosError error) {
-  return IsMissing(error) ? "Не на+йден загружа+емый фа+йл"_cp : "Нет досту+па"_cp;
+  return IsMissing(error) ? "Не на+йден загружа+емый фа+йл"_cp : kNoAccessWords;
 }
 
 base::DosError DocumentLoader::CheckDocument(std::string_view name) {
-  const base::Result<platform::DirEntry> entry = files_.Find(name);
-  if (!entry) return entry.Error();
-  // A link that leads nowhere is found, and then does not open.
-  if (entry->IsDirectory()) return base::DosError::kAccessDenied;
-  return files_.Open(name, platform::OpenMode::kRead).Error();
+  return ReadingError(files_, name);
 }
 
 DocWindow DocumentLoader::LoadDocument(std::string_view name) {
