@@ -46,6 +46,7 @@ void BlockCommands::MarkEnd() {
 }
 
 void BlockCommands::PutInPocket() {
+  if (&Text() != &windows_.pocket.text && Text().block.Exists()) documents_.LetPocketGo();
   Report(PutBlockInPocket(Text(), windows_.pocket.text), "Есть"_cp);
 }
 

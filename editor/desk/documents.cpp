@@ -16,7 +16,6 @@ void Fill(TextWindow& window, const FileName& name, LineStore text, const LoadRe
   window.incomplete_source = result.Incomplete() ? name.path : "";
   window.text.TakeLines(std::move(text));
   window.copy_in_use.clear();
-  window.began_nameless = name.IsEmpty();
   window.frame.ScrollColumn = 0;
   window.SearchHit = false;
 }
@@ -38,6 +37,7 @@ bool Documents::LoadWindowFile(TextWindow& window, const FileName& name, bool an
   LineStore text;
   const LoadResult result = name.IsEmpty() ? LoadResult() : LoadTextFile(files_, name.path, text);
   if (name.IsEmpty() || (result.NotRead() && text.Count() == 0)) text.StartNewText(kNewTextLines);
+  LetGo(window);
   Fill(window, name, std::move(text), result);
   window.frame.Title = " Файл "_cp + name.typed;
   UseUsualFormat(window.text);
@@ -55,7 +55,10 @@ Documents::Opened Documents::OpenChosenFile(TextWindow& window, const FileName& 
   LineStore text;
   const LoadResult result = LoadTextFile(files_, name.path, text);
   if (result.status == LoadStatus::kMissing) text.StartNewText(kOpenedNewTextLines);
-  if (result.status != LoadStatus::kUnreadable) Fill(window, name, std::move(text), result);
+  if (result.status != LoadStatus::kUnreadable) {
+    LetGo(window);
+    Fill(window, name, std::move(text), result);
+  }
   ReportLoad(result, name);
 
   if (result.status == LoadStatus::kUnreadable) return Opened::kNothing;
@@ -120,14 +123,18 @@ SaveOutcome Documents::Save(TextWindow& window, const FileName& name) {
     return {.held_by = holder};
   }
   std::string backup = BackupName(name.path);
-  if (IsSameFile(files_, backup, name.path) || IsWindowFile(backup)) backup.clear();
+  if (IsSameFile(files_, backup, name.path)) {
+    backup.clear();
+  } else if (const std::optional<int> holder = HeldBy(backup)) {
+    // A text's own file would live on only as another's backup, and be replaced by the next.
+    MessageBox(console_, " Файл "_cp + BackupName(name.typed) + " открыт "_cp + WhereHeld(*holder) +
+                             " и не заменен резервной копией"_cp);
+    backup.clear();
+  }
   if (const DosError error = SaveTextFile(files_, window.text, name.path, backup); Failed(error)) {
     return {.error = error};
   }
-  if (IsSameFile(files_, name.path, window.name.path)) {
-    window.text.NoteSaved();
-    ReleaseKeptCopies(window);
-  }
+  if (IsSameFile(files_, name.path, window.name.path)) window.text.NoteSaved();
   return {.saved = true};
 }
 
@@ -209,9 +216,14 @@ Answer Documents::AskName(const Prompt& prompt, std::string_view value) {
   return InputLine(console_, prompt, value, params_.histories.file_names);
 }
 
-bool Documents::IsWindowFile(std::string_view path) const {
-  return IsSameFile(files_, path, windows_.first.name.path) ||
-         IsSameFile(files_, path, windows_.second.name.path);
+std::optional<int> Documents::HeldBy(std::string_view path) const {
+  if (const std::optional<int> holder = HolderOf(path)) return holder;
+  for (int slot = TextWindows::kFirst + 1; slot <= kLastSlot; ++slot) {
+    if (slot != windows_.Window2Slot && IsSameFile(files_, path, windows_.slot_files[slot].path)) {
+      return slot;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace editor

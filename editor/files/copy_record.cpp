@@ -10,11 +10,18 @@ namespace editor {
 namespace {
 
 constexpr char kSeparator = '|';
+constexpr std::string_view kNamelessOwner = "NONAME";
 constexpr std::size_t kLargestRecord = 64 << 10;
 
 }  // namespace
 
-std::string NamelessOwner(int window) { return "NONAME" + std::to_string(window); }
+std::string NamelessOwner(int window) {
+  return std::string(kNamelessOwner) + std::to_string(window);
+}
+
+bool IsNamelessOwner(std::string_view owner) {
+  return !base::DriveOf(owner) && owner.starts_with(kNamelessOwner);
+}
 
 bool IsSameOwner(platform::Files& files, std::string_view one, std::string_view other) {
   if (!base::DriveOf(one) || !base::DriveOf(other)) return one == other;

@@ -14,6 +14,7 @@ namespace editor {
 // A copy belongs to the full path of its text's file, or, for a text without a name, to
 // NamelessOwner of its window.
 std::string NamelessOwner(int window);
+bool IsNamelessOwner(std::string_view owner);
 bool IsSameOwner(platform::Files& files, std::string_view one, std::string_view other);
 
 // Kept in C:\TALK\RAB.LST, a line for each copy: the copy's full path, "|" and its owner. A copy

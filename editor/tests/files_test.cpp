@@ -74,9 +74,15 @@ TEST(FileOrdeal, EveryWriteLeavesTheOldFileOrTheNewOneAndAFailureIsHeard) {
     Steps keys;
     const char* written;
     const char* complaint;
+    const char* before = "раз\n";
   } cases[] = {
       {"A.TXT", {"type я", "F9 F9"}, "яраз \n", "Невозможно записать файл"},
-      {"A.RAB", {"type я", Menu(kWriteWorkCopy)}, "яраз \n", "Невозможно записать файл"},
+      // A file that is there is no copy of the text, and the copy never replaces it.
+      {"A.RAB",
+       {"type я", Menu(kWriteWorkCopy)},
+       "яраз \n",
+       "Невозможно записать файл",
+       "<missing>"},
       {"B.TXT", {"Ctrl+B Ctrl+F9", "type B.TXT", "Enter Enter"}, "раз\nраз \n", "не записан"},
       {"B.TXT", {"Ctrl+B Ctrl+F9", "type B.TXT", "Enter Esc Enter"}, "раз \n", "не записан"},
       {"C:\\TALK\\COPILKA.TXT", {Menu(kAddTextToCollection)}, "раз\nраз \n", "не записан"},
@@ -88,8 +94,10 @@ TEST(FileOrdeal, EveryWriteLeavesTheOldFileOrTheNewOneAndAFailureIsHeard) {
         .prepare =
             [&](TestMachine& machine) {
               InstallEditor(machine);
-              // A working copy older than its file has been outdated by it, and may go.
-              for (const char* file : {row.file, "A.TXT"}) machine.Disk().Write(file, "раз\n");
+              machine.Disk().Write("A.TXT", "раз\n");
+              if (row.before != std::string_view("<missing>")) {
+                machine.Disk().Write(row.file, row.before);
+              }
             },
         .act = [&](TestMachine& machine) { machine.Run("tarlem /F1=A.TXT", Script(row.keys)); },
         .check =
@@ -98,11 +106,11 @@ TEST(FileOrdeal, EveryWriteLeavesTheOldFileOrTheNewOneAndAFailureIsHeard) {
               const bool reads = fault.operation.kind == FileOperation::kOpen ||
                                  fault.operation.kind == FileOperation::kRead;
               if (!reads) {
-                EXPECT_THAT(now, AnyOf("раз\n", StartsWith(row.written)));
+                EXPECT_THAT(now, AnyOf(row.before, StartsWith(row.written)));
               } else if (fault.operation.path.ends_with(row.file)) {
-                EXPECT_THAT(now, AnyOf(StartsWith("раз"), StartsWith(row.written)));
+                EXPECT_THAT(now, AnyOf(StartsWith(row.before), StartsWith(row.written)));
               }
-              if (!reads && !fault.killed && now == "раз\n") {
+              if (!reads && !fault.killed && now == row.before) {
                 EXPECT_THAT(machine.Heard(), Says(row.complaint));
               }
             },
@@ -165,16 +173,16 @@ TEST_F(Files, ANamelessTextHasAWorkingCopyUntilItIsSavedUnderAName) {
   // The earlier copy is kept, and the new text gets one of its own.
   Edit("", {"type ю", "wait 300000", "Alt+X"});
   EXPECT_THAT(Heard(), Says("Есть рабочая копия текста без имени NONAME1.RAB Прочесть её эф 10 "
-                            "Рабочая копия Удалится когда текст будет сохранен"));
+                            "Рабочая копия Удалится когда её текст будет сохранен"));
   EXPECT_THAT(disk.Read("C:\\TALK\\NONAME1.RAB"), StartsWith("я \n"));
   EXPECT_THAT(disk.Read("C:\\TALK\\NONAME11.RAB"), StartsWith("ю \n"));
 
+  // The newest comes first, and goes once its text is saved; the other has not been.
   Edit("", {Menu(kLoadWorkCopy), "Alt+X Enter", "type N.TXT", "Enter Enter"});
-  // The newest first.
   EXPECT_THAT(Heard(), SaysInOrder({"NONAME11.RAB", "NONAME1.RAB", "NONAME1.RAB"}));
   EXPECT_THAT(disk.Read("N.TXT"), StartsWith("ю \n"));
-  EXPECT_FALSE(disk.Exists("C:\\TALK\\NONAME1.RAB"));
   EXPECT_FALSE(disk.Exists("C:\\TALK\\NONAME11.RAB"));
+  EXPECT_THAT(disk.Read("C:\\TALK\\NONAME1.RAB"), StartsWith("я \n"));
   EXPECT_THAT(disk.List(), ElementsAre("N.TXT"));
 }
 
@@ -466,24 +474,56 @@ TEST_F(Files, AnOpenedFileIsTypedIntoInInsertModeWithNothingLeftOfTheOldOne) {
   EXPECT_EQ(disk.Read("B.TXT"), "ядва \n");
 }
 
-TEST_F(Files, AFailedWorkingCopyIsSilentAndIsTriedAgainEvenPastMidnight) {
-  int failures = 1;
+// A timed copy goes where it can, is tried again at every interval, and says once that it cannot.
+TEST_F(Files, ATimedCopyThatNoFolderTakesIsSaidOnceAndTriedAgainEvenPastMidnight) {
+  const Steps steps =
+      Script({"wait 50000000", "type я", "wait 300000", "type ю", "wait 300000", "wait 300000"});
+  std::size_t step = 0;
   disk.FailWhen([&](const FileOperation& operation) {
-    return operation.kind == FileOperation::kWrite && failures-- > 0 ? DosError::kWriteFault
-                                                                     : DosError::kNone;
+    const bool failing = step < steps.size() - 1 && operation.kind != FileOperation::kOpen &&
+                         operation.kind != FileOperation::kRead;
+    return failing && operation.path.ends_with(".RAB") ? DosError::kWriteFault : DosError::kNone;
   });
-  EditText("раз\n", {"wait 50000000", "type я", "wait 900000"});
+  disk.Write("A.TXT", "раз\n");
+  Run("tarlem /F1=A.TXT /SS1", [&]() -> std::optional<std::string> {
+    if (step == steps.size()) return std::nullopt;
+    return steps[step++];
+  });
+  disk.Heal();
+  const std::vector<std::string> heard = Heard();
+  EXPECT_EQ(
+      std::ranges::count_if(
+          heard, [](const std::string& said) { return said.find("НЕВОЗМОЖНО") != said.npos; }),
+      1);
+  EXPECT_THAT(heard, Says("Невозможно записать файл эй .RAB нет места на диске"));
   EXPECT_THAT(Tones(), ElementsAre("80 100"));
-  EXPECT_EQ(disk.Read("A.RAB"), "яраз \n");
+  EXPECT_EQ(disk.Read("A.RAB"), "яюраз \n");
+
+  // Where the text's folder takes none, the program's folder does, as at a close.
+  disk.Delete("A.RAB");
+  Fail(FileOperation::kWrite, "D:\\A.RAB");
+  EditText("раз\n", {"type я", "wait 300000", "Alt+X Enter"});
+  disk.Heal();
+  EXPECT_THAT(Tones(), Contains("80 100"));
+  EXPECT_THAT(Heard(), Not(Says("Невозможно записать")));
+  EXPECT_FALSE(disk.Exists("C:\\TALK\\A.RAB"));
 }
 
-TEST_F(Files, TheWorkingCopyGoesWhenAnotherFileIsOpenedButNotWhenTheSameIs) {
-  disk.Write("A.RAB", "копия\n");
+// A copy of an earlier run holds a text that no file has, whatever its age.
+TEST_F(Files, OnlyTheTextThatWroteACopyLetsItGoOnceItsFileHoldsIt) {
   disk.Write("B.TXT", "два\n");
-  EditText("раз\n", {"Alt+F9 Enter"});
-  EXPECT_TRUE(disk.Exists("A.RAB"));
-  EditText("раз\n", {"Alt+F9 Ctrl+Y", "type B.TXT", "Enter"});
-  EXPECT_FALSE(disk.Exists("A.RAB"));
+  EditText("раз\n", {"type ЗАБЫТОЕ", "close"});
+  EditText("раз\n", {"Alt+F9 Enter", "Alt+F9 Ctrl+Y", "type B.TXT", "Enter", "Alt+X"});
+  EXPECT_THAT(disk.Read("A.RAB"), StartsWith("ЗАБЫТОЕраз"));
+  EditText("раз\n",
+           {"type я", "wait 300000", "F9 F9", "Alt+F9 Ctrl+Y", "type B.TXT", "Enter", "Alt+X"});
+  EXPECT_EQ(disk.Read("A1.RAB"), "<missing>");
+  EXPECT_THAT(disk.Read("A.RAB"), StartsWith("ЗАБЫТОЕраз"));
+  // A file that the record does not name as a copy is the user's.
+  disk.Write("B.RAB", "свой\n");
+  Edit("/F1=B.TXT", {"type я", "wait 300000", "F9 F9", "Alt+X"});
+  EXPECT_EQ(disk.Read("B.RAB"), "свой\n");
+  EXPECT_THAT(Heard(), Not(Says("Рабочая копия")));
 }
 
 void MakeNewer(TestDisk& disk, std::string_view name) {
@@ -492,25 +532,24 @@ void MakeNewer(TestDisk& disk, std::string_view name) {
       path, std::filesystem::last_write_time(path) + std::chrono::minutes(1));
 }
 
-TEST_F(Files, AnEarlierWorkingCopyIsAnnouncedAndKeptUntilItIsLoadedOrItsFileSaved) {
-  disk.Write("A.TXT", "раз\n");
-  disk.Write("A.RAB", "копия\n");
-  MakeNewer(disk, "A.RAB");
-  Edit("/F1=A.TXT", {"Alt+X"});
+TEST_F(Files, AnEarlierWorkingCopyIsAnnouncedAndKeptUntilItIsLoadedAndItsTextSaved) {
+  EditText("раз\n", {"type копия", "close"});
+  Edit("/F1=A.TXT", {"F9 F9", "Alt+X"});
   EXPECT_THAT(Heard(), Says("Рабочая копия - эй .RAB новее файла эй ти экс ти Прочесть её эф 10 "
-                            "Рабочая копия Удалится когда файл будет сохранен"));
+                            "Рабочая копия Удалится когда её текст будет сохранен"));
   // This run's edits have a copy of their own, and what the user declined is in it.
   Edit("/F1=A.TXT", {"type я", "wait 300000", "type ю", "Alt+X Esc"});
+  EXPECT_THAT(Heard(), Says("Рабочая копия - эй .RAB старше файла эй ти экс ти"));
   EXPECT_THAT(Tones(), Contains("80 100"));
-  EXPECT_EQ(disk.Read("A.RAB"), "копия\n");
+  EXPECT_THAT(disk.Read("A.RAB"), StartsWith("копияраз"));
   EXPECT_EQ(disk.Read("A1.RAB"), "яюраз \n");
 
   Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+Z"});
-  EXPECT_THAT(Heard(), SaysInOrder({"Рабочая копия - эй .RAB", "Рабочая копия - эй 1.RAB",
-                                    "Рабочая копия - эй 1.RAB"}));
-  EXPECT_EQ(disk.Read("A.TXT"), "копия \n");
-  EXPECT_FALSE(disk.Exists("A.RAB"));
+  EXPECT_THAT(Heard(), SaysInOrder({"Рабочая копия - эй 1.RAB", "Рабочая копия - эй .RAB",
+                                    "Рабочая копия - эй .RAB"}));
+  EXPECT_EQ(disk.Read("A.TXT"), "яюраз \n");
   EXPECT_FALSE(disk.Exists("A1.RAB"));
+  EXPECT_THAT(disk.Read("A.RAB"), StartsWith("копияраз"));
 }
 
 // LETTER.TXT and LETTER.OLD would share LETTER.RAB.
@@ -519,7 +558,7 @@ TEST_F(Files, AWorkingCopyIsAnnouncedAndLoadedOnlyForItsOwnFile) {
   disk.Write("LETTER.OLD", "старое\n");
   Edit("/F1=LETTER.TXT", {"type ПРАВКА", "wait 300000", "Alt+X Esc"});
   Edit("/F1=LETTER.OLD", {Menu(kLoadWorkCopy), "type ещё", "wait 300000", "F9 F9 Alt+X"});
-  EXPECT_THAT(Heard(), Not(Says("новее файла")));
+  EXPECT_THAT(Heard(), Not(Says("Рабочая копия LETTER")));
   EXPECT_THAT(Heard(), Says("Нет рабочей копии"));
   EXPECT_THAT(disk.Read("LETTER.OLD"), StartsWith("ещёстарое"));
   EXPECT_THAT(disk.Read("LETTER.RAB"), StartsWith("ПРАВКАписьмо"));
@@ -537,16 +576,14 @@ TEST_F(Files, AWorkingCopyIsAnnouncedAndLoadedOnlyForItsOwnFile) {
 }
 
 TEST_F(Files, ATextThatTakesANameWritesNoCopyOverAnEarlierOne) {
-  disk.Write("A.TXT", "старый\n");
-  disk.Write("A.RAB", "ТЕКСТ ИЗ СБОЯ\n");
-  MakeNewer(disk, "A.RAB");
+  EditText("старый\n", {"type ТЕКСТ ИЗ СБОЯ", "close"});
   Edit("/F1=B.TXT",
        {Menu(kRename), "Ctrl+Y", "type A.TXT", "Enter", "type новое", "wait 300000", "close"});
-  EXPECT_EQ(disk.Read("A.RAB"), "ТЕКСТ ИЗ СБОЯ\n");
+  EXPECT_THAT(disk.Read("A.RAB"), StartsWith("ТЕКСТ ИЗ СБОЯ"));
   EXPECT_THAT(disk.Read("A1.RAB"), StartsWith("новое"));
   Edit("/F1=A.TXT", {"Alt+X"});
-  EXPECT_THAT(Heard(), SaysInOrder({"Рабочая копия - эй .RAB новее файла эй ти экс ти",
-                                    "Рабочая копия - эй 1.RAB новее файла эй ти экс ти"}));
+  EXPECT_THAT(Heard(), SaysInOrder({"Рабочая копия - эй 1.RAB новее файла эй ти экс ти",
+                                    "Рабочая копия - эй .RAB новее файла эй ти экс ти"}));
 }
 
 // A declined save, a close while an earlier copy is kept, and a text whose own file is a copy's
@@ -598,10 +635,18 @@ TEST_F(Files, ACopyThatItsFolderCannotTakeGoesToTheProgramsFolder) {
   EXPECT_FALSE(disk.Exists("C:\\TALK\\A.RAB"));
 }
 
-TEST_F(Files, ACopyOfATextWithoutANameGoesOnceTheTextIsSavedUnderOne) {
-  Edit("", {"type я", "close"});
-  Edit("", {Menu(kRename), "type N.TXT", "Enter", "F9 F9", "wait 5000", "Alt+X"});
+// Another text begun without a name is not that text, though it is in the same window.
+TEST_F(Files, ACopyOfATextWithoutANameGoesOnlyOnceItsOwnTextIsSaved) {
+  Edit("", {"type ТЕКСТ ИКС", "Alt+X Esc"});
+  Edit("", {"type ДРУГОЙ", Menu(kRename), "type Y.TXT", "Enter", "F9 F9", "Alt+X"});
+  EXPECT_THAT(Heard(), Says("Есть рабочая копия текста без имени NONAME1.RAB"));
+  EXPECT_THAT(disk.Read("Y.TXT"), StartsWith("ДРУГОЙ"));
+  EXPECT_THAT(disk.Read("C:\\TALK\\NONAME1.RAB"), StartsWith("ТЕКСТ ИКС"));
+
+  Edit("",
+       {Menu(kLoadWorkCopy), Menu(kRename), "type N.TXT", "Enter", "F9 F9", "wait 5000", "Alt+X"});
   EXPECT_THAT(Heard(), Says("Файл сохранен"));
+  EXPECT_THAT(disk.Read("N.TXT"), StartsWith("ТЕКСТ ИКС"));
   EXPECT_FALSE(disk.Exists("C:\\TALK\\NONAME1.RAB"));
   Edit("", {"Alt+X"});
   EXPECT_THAT(Heard(), Not(Says("рабочая копия")));
