@@ -24,6 +24,12 @@ class Files : public EditorTest {
   }
 };
 
+void MakeNewer(TestDisk& disk, std::string_view name) {
+  const auto path = disk.Root() / name;
+  std::filesystem::last_write_time(
+      path, std::filesystem::last_write_time(path) + std::chrono::minutes(1));
+}
+
 TEST(FileNames, BackupsCopiesAndPiecesLieBesideTheirFile) {
   EXPECT_EQ(BackupName("..\\V1.0\\NOTES"), "..\\V1.0\\NOTES.bak");
   EXPECT_EQ(WorkCopyName("C:\\V1.0\\A.TXT"), "C:\\V1.0\\A.RAB");
@@ -468,6 +474,187 @@ TEST_F(Files, ACommandThatLoadsNothingLeavesTheTextItsNameAndItsChanges) {
   }
 }
 
+// The copy that holds `marker`, on either drive; empty if none does.
+std::string CopyHolding(TestDisk& disk, std::string_view marker) {
+  for (const std::string folder : {"D:\\", "C:\\TALK\\"}) {
+    for (const std::string& name : disk.List(folder)) {
+      if (name.ends_with(".RAB") && disk.Read(folder + name).find(marker) != std::string::npos) {
+        return folder + name;
+      }
+    }
+  }
+  return {};
+}
+
+// Whatever takes the place of a changed text that the user would not save, or could not, the text
+// lives on in its copy, and the next opening of its file says so. The editor then leaves without a
+// question: the text that took the place has no changes.
+TEST_F(Files, EveryChangedTextThatLeavesItsWindowUnsavedIsKept) {
+  const struct {
+    std::string name;
+    Steps leave;
+  } cases[] = {
+      {"148", {"Alt+F9 Esc Ctrl+Y", "type B.TXT", "Enter"}},
+      {"48", {Menu(kOpenFromBrowser), "Esc Enter"}},
+      {"46", {Menu(kOpenByMask), "Esc Enter Enter"}},
+      {"53", {Menu(kStartNewText), "Esc"}},
+      {"76", {Menu(kStartNewFile), "Esc Ctrl+Y", "type C.TXT", "Enter"}},
+      // These two leave a changed text in the window, which the exit keeps too.
+      {"59", {Menu(kOpenCollection), "Esc Ctrl+Y", "type C.TXT", "Enter", "Alt+X Esc"}},
+      {"52", {Menu(kLoadWorkCopy), "Esc", "Alt+X Esc"}},
+  };
+  for (const auto& [name, leave] : cases) {
+    SCOPED_TRACE(name);
+    disk.Write("B.TXT", "два\n");
+    disk.Write("C:\\TALK\\COPILKA.TXT", "копилка\n");
+    Steps steps = {"type РАЗ", "wait 300000", "type ДВА"};
+    steps.insert(steps.end(), leave.begin(), leave.end());
+    if (steps.back() != "Alt+X Esc") steps.push_back("Alt+X");
+    EXPECT_EQ(EditText("раз\n", steps), 0);
+    EXPECT_EQ(disk.Read("A.TXT"), "раз\n");
+    EXPECT_THAT(CopyHolding(disk, "РАЗДВАраз"), Not(IsEmpty()));
+    if (name == "59") {
+      EXPECT_THAT(disk.Read("C.RAB"), StartsWith("копилка"));
+    } else if (name == "52") {
+      EXPECT_THAT(disk.Read("A.RAB"), StartsWith("РАЗраз"));
+    }
+    Edit("/F1=A.TXT", {"Alt+X"});
+    EXPECT_THAT(Heard(), Says("Рабочая копия"));
+    for (const std::string& file : disk.List()) disk.Delete(file);
+    for (const std::string& file : disk.List("C:\\TALK")) {
+      if (file.ends_with(".RAB") || file == "RAB.LST") disk.Delete("C:\\TALK\\" + file);
+    }
+  }
+}
+
+// Window 2 gives up a text that it cannot save, however the save fails; where no copy can be
+// written either, the user hears it.
+TEST_F(Files, Window2KeepsATextThatItCannotSaveWhenItTurnsToAnotherSlot) {
+  Edit("/F1=A.TXT", {"Alt+2", "type ЗАМЕТКИ", "Alt+3 Esc", "Alt+2"});
+  EXPECT_THAT(Heard(), SaysInOrder({"у текста нет имени", "Нет", "О 3",
+                                    "Есть рабочая копия текста без имени NONAME2.RAB", "О 2"}));
+  EXPECT_THAT(disk.Read("C:\\TALK\\NONAME2.RAB"), StartsWith("ЗАМЕТКИ"));
+
+  disk.Write("B.TXT", "два\n");
+  disk.FailWhen([](const FileOperation& operation) {
+    const bool writes = operation.kind == FileOperation::kWrite;
+    return writes && operation.path.starts_with("D:") ? DosError::kWriteFault : DosError::kNone;
+  });
+  EXPECT_EQ(Edit("/F1=A.TXT /F2=B.TXT", {"Alt+2", "type ДРУГОЕ", "Alt+3 Esc Esc Esc", "Alt+X"}), 0);
+  disk.Heal();
+  EXPECT_EQ(disk.Read("B.TXT"), "два\n");
+  EXPECT_THAT(Heard(), Says("нет места на диске"));
+  EXPECT_THAT(disk.Read("C:\\TALK\\B.RAB"), StartsWith("ДРУГОЕдва"));
+
+  disk.FailWrites();
+  Edit("/F1=A.TXT /F2=B.TXT", {"Alt+2", "type ТРЕТЬЕ", "Alt+3 Esc Esc Esc", "Alt+X"});
+  disk.Heal();
+  EXPECT_THAT(Heard(), Says("Невозможно записать файл би .RAB нет места на диске"));
+}
+
+// A kept copy is announced at every start and opening of its file until its own text is saved:
+// no other text's save lets it go, nor the age of its file.
+TEST_F(Files, AKeptCopyGoesOnlyWithItsOwnText) {
+  const Steps nameless_in_window_2 = {"Alt+2", "type МЕТКА", "Alt+X Esc"};
+  const Steps changed_file = {"type МЕТКА", "close"};
+  const struct {
+    std::string name;
+    Steps keep;
+    std::string other_run;
+    Steps other;
+    std::string copy;
+  } cases[] = {
+      {"pocket saved",
+       nameless_in_window_2,
+       "/F1=A.TXT",
+       {"Alt+0 F9 F9 Alt+X"},
+       "C:\\TALK\\NONAME2.RAB"},
+      {"pocket asked",
+       nameless_in_window_2,
+       "/F1=A.TXT",
+       {"Alt+0", "type п", "Alt+F9 Enter Esc Alt+X"},
+       "C:\\TALK\\NONAME2.RAB"},
+      {"pocket's copy",
+       nameless_in_window_2,
+       "/F1=A.TXT",
+       {"Alt+0", Menu(kLoadWorkCopy), "Alt+X"},
+       "C:\\TALK\\NONAME2.RAB"},
+      {"window 2 has a file",
+       nameless_in_window_2,
+       "/F1=A.TXT /F2=B.TXT",
+       {"Alt+X"},
+       "C:\\TALK\\NONAME2.RAB"},
+      {"named the file",
+       changed_file,
+       "/F1=B.TXT",
+       {Menu(kRename), "Ctrl+Y", "type A.TXT", "Enter", "F9 F9", "Alt+X"},
+       "A.RAB"},
+      {"nameless saved as the file",
+       changed_file,
+       "",
+       {"type НОВОЕ", "Alt+X Enter Ctrl+Y", "type A.TXT", "Enter Enter"},
+       "A.RAB"},
+      {"file touched", changed_file, "touch", {"Alt+X"}, "A.RAB"},
+  };
+  for (const auto& [name, keep, other_run, other, copy] : cases) {
+    SCOPED_TRACE(name);
+    disk.Write("B.TXT", "два\n");
+    EditText("раз\n", keep);
+    if (other_run == "touch") {
+      MakeNewer(disk, "A.TXT");
+      Edit("/F1=A.TXT", other);
+    } else {
+      Edit(other_run, other);
+    }
+    EXPECT_THAT(disk.Read(copy), StartsWith("МЕТКА"));
+    EXPECT_THAT(disk.Read("C:\\TALK\\RAB.LST"), HasSubstr(copy.substr(copy.rfind('\\') + 1)));
+    Edit("/F1=A.TXT /F2=B.TXT", {"Alt+X"});
+    EXPECT_THAT(Heard(), Says("Рабочая копия"));
+    for (const std::string& file : disk.List()) disk.Delete(file);
+    for (const std::string& file : disk.List("C:\\TALK")) {
+      if (file.ends_with(".RAB") || file == "RAB.LST") disk.Delete("C:\\TALK\\" + file);
+    }
+  }
+}
+
+// A file opened in the pocket is the pocket's text until another takes its place.
+TEST_F(Files, AChangedFileInThePocketIsAskedAboutAndKeptAsAWindowsIs) {
+  disk.Write("B.TXT", "два\n");
+  const Steps open_in_pocket = {"Alt+0 Alt+F9 Ctrl+Y", "type B.TXT", "Enter", "type МЕТКА"};
+  Steps steps = open_in_pocket;
+  steps.push_back("Alt+X Esc");
+  EXPECT_EQ(EditText("раз\n", steps), 0);
+  EXPECT_THAT(Heard(), Says("хотите сохранить"));
+  EXPECT_EQ(disk.Read("B.TXT"), "два\n");
+  EXPECT_THAT(disk.Read("B.RAB"), StartsWith("МЕТКАдва"));
+
+  steps = open_in_pocket;
+  steps.insert(steps.end(), {"Alt+1 Alt+0 F9 F9", "Alt+X"});
+  EditText("раз\n", steps);
+  EXPECT_THAT(disk.Read("B.TXT"), StartsWith("МЕТКАдва"));
+  EXPECT_FALSE(disk.Exists("KARMAN.TXT"));
+
+  // A block that takes the pocket's place lets the file go, and the pocket is the clipboard again.
+  disk.Delete("B.RAB");
+  steps = open_in_pocket;
+  steps.insert(steps.end(), {"Alt+1 Ctrl+B Down Ctrl+K Ctrl+Ins Alt+0 F9 F9", "Alt+X"});
+  EditText("раз\nтри\n", steps);
+  EXPECT_EQ(disk.Read("B.TXT"), "МЕТКАдва \n");
+  EXPECT_THAT(disk.Read("B.RAB"), StartsWith("МЕТКАМЕТКАдва"));
+  EXPECT_THAT(disk.Read("KARMAN.TXT"), StartsWith("раз"));
+}
+
+// Window 2 keeps the file of each of its slots, though it shows one at a time.
+TEST_F(Files, ASaveNeverMakesAFileThatAWindowHoldsItsBackup) {
+  disk.Write("A.TXT", "раз\n");
+  Edit("/F1=A.TXT", {"type ИКС", "Alt+2 Alt+F9 Ctrl+Y", "type A.BAK", "Enter", "type МЕТКА",
+                     "F9 F9", "Alt+3 Alt+1 F9 F9", "Alt+X"});
+  EXPECT_THAT(Heard(),
+              SaysInOrder({"открыт в окне 2 и не заменен резервной копией", "Файл сохранен"}));
+  EXPECT_THAT(disk.Read("A.BAK"), StartsWith("МЕТКА"));
+  EXPECT_THAT(disk.Read("A.TXT"), StartsWith("ИКСраз"));
+}
+
 TEST_F(Files, AnOpenedFileIsTypedIntoInInsertModeWithNothingLeftOfTheOldOne) {
   disk.Write("B.TXT", "два\n");
   EditText("раз\n", {"Ins Right Alt+F9 Ctrl+Y", "type B.TXT", "Enter", "type я", "F9 F9"});
@@ -524,12 +711,6 @@ TEST_F(Files, OnlyTheTextThatWroteACopyLetsItGoOnceItsFileHoldsIt) {
   Edit("/F1=B.TXT", {"type я", "wait 300000", "F9 F9", "Alt+X"});
   EXPECT_EQ(disk.Read("B.RAB"), "свой\n");
   EXPECT_THAT(Heard(), Not(Says("Рабочая копия")));
-}
-
-void MakeNewer(TestDisk& disk, std::string_view name) {
-  const auto path = disk.Root() / name;
-  std::filesystem::last_write_time(
-      path, std::filesystem::last_write_time(path) + std::chrono::minutes(1));
 }
 
 TEST_F(Files, AnEarlierWorkingCopyIsAnnouncedAndKeptUntilItIsLoadedAndItsTextSaved) {
