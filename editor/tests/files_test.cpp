@@ -655,6 +655,26 @@ TEST_F(Files, ASaveNeverMakesAFileThatAWindowHoldsItsBackup) {
   EXPECT_THAT(disk.Read("A.TXT"), StartsWith("ИКСраз"));
 }
 
+TEST_F(Files, WhereTheProgramsFolderTakesNoRecordACopyIsRecordedBesideItself) {
+  disk.FailWhen([](const FileOperation& operation) {
+    const bool reads =
+        operation.kind == FileOperation::kOpen || operation.kind == FileOperation::kRead;
+    return !reads && operation.path.ends_with("TALK\\RAB.LST") ? DosError::kAccessDenied
+                                                               : DosError::kNone;
+  });
+  EditText("раз\n", {"type МЕТКА", "close"});
+  EXPECT_THAT(disk.Read("RAB.LST"), HasSubstr("A.RAB|D:\\A.TXT"));
+  Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "F9 F9", "Alt+X"});
+  EXPECT_THAT(Heard(), Says("Рабочая копия - эй .RAB новее файла"));
+  EXPECT_THAT(disk.Read("A.TXT"), StartsWith("МЕТКАраз"));
+  EXPECT_THAT(disk.List(), ElementsAre("A.BAK", "A.TXT"));
+
+  // A file of that name that is the user's own is no record.
+  disk.Write("RAB.LST", "список\n");
+  EditText("раз\n", {"type МЕТКА", "close"});
+  EXPECT_EQ(disk.Read("RAB.LST"), "список\n");
+}
+
 TEST_F(Files, AnOpenedFileIsTypedIntoInInsertModeWithNothingLeftOfTheOldOne) {
   disk.Write("B.TXT", "два\n");
   EditText("раз\n", {"Ins Right Alt+F9 Ctrl+Y", "type B.TXT", "Enter", "type я", "F9 F9"});
@@ -711,6 +731,9 @@ TEST_F(Files, OnlyTheTextThatWroteACopyLetsItGoOnceItsFileHoldsIt) {
   Edit("/F1=B.TXT", {"type я", "wait 300000", "F9 F9", "Alt+X"});
   EXPECT_EQ(disk.Read("B.RAB"), "свой\n");
   EXPECT_THAT(Heard(), Not(Says("Рабочая копия")));
+  Edit("/F1=B.TXT /F2=B.RAB", {Menu(kLoadWorkCopy), "type я", "F9 F9", "Alt+X"});
+  EXPECT_THAT(Heard(), Says("Нет рабочей копии"));
+  EXPECT_EQ(disk.Read("B.RAB"), "свой\n");
 }
 
 TEST_F(Files, AnEarlierWorkingCopyIsAnnouncedAndKeptUntilItIsLoadedAndItsTextSaved) {
