@@ -75,7 +75,8 @@ class Documents {
   // " Невозможно записать файл A.RAB, нет места на диске".
   std::string WhyNoCopy(const TextWindow& window, const SaveOutcome& outcome) const;
   // The text leaves its window, whatever takes its place. What no file holds lives on in its copy,
-  // kept for the next opening of its file; the copy of a text that its file holds goes.
+  // kept for the next opening of its file; the copy of a text that its file holds goes, and so does
+  // a copy that the user has loaded and would not save as it came.
   void LetGo(TextWindow& window);
   // The same for the pocket's text, which then becomes the clipboard again.
   void LetPocketGo();
@@ -127,6 +128,7 @@ class Documents {
   // The copy that the text wrote now holds a text that has left its window.
   void Keep(TextWindow& window);
   void TakeOver(TextWindow& window, const std::string& copy);
+  bool HoldsOwnCopy(const TextWindow& window);
   // The text's own copy, once a file holds all that it holds.
   void DeleteOwnCopy(TextWindow& window);
   bool WrittenHere(std::string_view copy) const;

@@ -22,12 +22,26 @@ bool Documents::KeepsCopies(const TextWindow& window) const {
 
 void Documents::LetGo(TextWindow& window) {
   if (!KeepsCopies(window)) return;
-  if (!window.text.unsaved) return DeleteOwnCopy(window);
+  if (!window.text.unsaved || (std::exchange(window.copy_loaded, false) && HoldsOwnCopy(window))) {
+    return DeleteOwnCopy(window);
+  }
   if (const SaveOutcome written = WriteWorkCopy(window, true); !written) {
     MessageBox(console_, WhyNoCopy(window, written));
     return;
   }
   Keep(window);
+}
+
+bool Documents::HoldsOwnCopy(const TextWindow& window) {
+  LineStore copy(StoreKind::kText, window.text.Limits());
+  if (LoadTextFile(files_, window.copy_in_use, copy).status != LoadStatus::kLoaded ||
+      copy.Count() != window.text.Count()) {
+    return false;
+  }
+  for (int line = 1; line <= copy.Count(); ++line) {
+    if (copy.LineText(line) != window.text.LineText(line)) return false;
+  }
+  return true;
 }
 
 void Documents::LetPocketGo() {
@@ -63,6 +77,7 @@ SaveOutcome Documents::WriteWorkCopy(TextWindow& window, bool anywhere) {
     if (!IsSameFile(files_, window.copy_in_use, copy)) DeleteOwnCopy(window);
     TakeOver(window, copy);
     window.text.uncopied = false;
+    window.copy_loaded = false;
     window.copy_failure_said = false;
     return {.saved = true};
   }
@@ -198,6 +213,7 @@ void Documents::TakeCopy(TextWindow& window, const std::string& copy, LineStore 
   window.text.NoteChange();
   record_.Note(copy, OwnerOf(window));
   TakeOver(window, copy);
+  window.copy_loaded = true;
   SayEarlierCopies(window);
 }
 

@@ -516,7 +516,8 @@ TEST_F(Files, EveryChangedTextThatLeavesItsWindowUnsavedIsKept) {
     if (name == "59") {
       EXPECT_THAT(disk.Read("C.RAB"), StartsWith("копилка"));
     } else if (name == "52") {
-      EXPECT_THAT(disk.Read("A.RAB"), StartsWith("РАЗраз"));
+      // The copy that was loaded, and then not saved as it came.
+      EXPECT_FALSE(disk.Exists("A.RAB"));
     }
     Edit("/F1=A.TXT", {"Alt+X"});
     EXPECT_THAT(Heard(), Says("Рабочая копия"));
@@ -615,6 +616,18 @@ TEST_F(Files, AKeptCopyGoesOnlyWithItsOwnText) {
       if (file.ends_with(".RAB") || file == "RAB.LST") disk.Delete("C:\\TALK\\" + file);
     }
   }
+}
+
+// Loaded and then not saved as it came, the copy goes; changed, it keeps the change.
+TEST_F(Files, ACopyThatTheUserHasLoadedAndWouldNotSaveGoes) {
+  EditText("раз\n", {"type МЕТКА", "close"});
+  Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "type ещё", "Alt+X Esc"});
+  EXPECT_THAT(disk.Read("A.RAB"), StartsWith("ещёМЕТКАраз"));
+  Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+X Esc"});
+  EXPECT_FALSE(disk.Exists("A.RAB"));
+  Edit("/F1=A.TXT", {"Alt+X"});
+  EXPECT_THAT(Heard(), Not(Says("Рабочая копия")));
+  EXPECT_EQ(disk.Read("A.TXT"), "раз\n");
 }
 
 // A file opened in the pocket is the pocket's text until another takes its place.
