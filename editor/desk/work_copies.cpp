@@ -54,7 +54,7 @@ void Documents::Rescue(TextWindow& window) {
   if (KeepsCopies(window) && window.text.unsaved) (void)WriteWorkCopy(window, true);
 }
 
-// Fails with the disk's error of the last place tried.
+// Fails with the disk's error of the first place tried, the text's own folder.
 SaveOutcome Documents::WriteWorkCopy(TextWindow& window, bool anywhere) {
   const std::string owner = OwnerOf(window);
   if (owner.empty()) return {.refusal = SaveOutcome::Refusal::kNoName};
@@ -69,7 +69,7 @@ SaveOutcome Documents::WriteWorkCopy(TextWindow& window, bool anywhere) {
     const std::string copy = FreeCopyName(window, base);
     if (copy.empty()) continue;
     if (const DosError error = SaveTextFile(files_, window.text, copy); Failed(error)) {
-      failed.error = error;
+      if (!Failed(failed.error)) failed.error = error;
       continue;
     }
     record_.Note(copy, owner);
