@@ -140,12 +140,15 @@ SaveOutcome Documents::Save(TextWindow& window, const FileName& name) {
 }
 
 void Documents::SaveIfChanged(TextWindow& window, bool without_asking) {
+  declined_ = nullptr;
   if (!window.text.unsaved) return;
+  bool failed = false;
   if (without_asking) {
     const SaveOutcome saved = Save(window, window.name);
     console_.speech.SendSpeech(saved ? "Есть"_cp : "Ошибка сохранения, проверьте имя файла"_cp);
     if (saved) return;
     console_.speech.SayMessage(WhyNotSaved(saved));
+    failed = true;
   }
   std::string title = " хотите сохранить? "_cp;
   // The question names its file at once: at the end two of them may come one after the other.
@@ -166,7 +169,9 @@ void Documents::SaveIfChanged(TextWindow& window, bool without_asking) {
       if (!RefusesHeld(window, named, kNameAction)) window.name = named;
     }
     title = " хотите сохранить?"_cp;
+    failed = true;
   }
+  if (!failed) declined_ = &window;
 }
 
 std::optional<int> Documents::HolderOf(std::string_view path) const {

@@ -146,6 +146,9 @@ class Documents {
   };
   std::vector<std::string> copies_written_;
   std::vector<KeptCopy> copies_kept_;
+  // The text that the user has just chosen not to save, when no save of it failed: a copy that it
+  // was loaded from, and holds as it came, may then go as it leaves.
+  const TextWindow* declined_ = nullptr;
 };
 
 }  // namespace editor

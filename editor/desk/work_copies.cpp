@@ -21,8 +21,10 @@ bool Documents::KeepsCopies(const TextWindow& window) const {
 }
 
 void Documents::LetGo(TextWindow& window) {
+  const bool declined = std::exchange(declined_, nullptr) == &window;
   if (!KeepsCopies(window)) return;
-  if (!window.text.unsaved || (std::exchange(window.copy_loaded, false) && HoldsOwnCopy(window))) {
+  if (!window.text.unsaved ||
+      (std::exchange(window.copy_loaded, false) && declined && HoldsOwnCopy(window))) {
     return DeleteOwnCopy(window);
   }
   if (const SaveOutcome written = WriteWorkCopy(window, true); !written) {
@@ -44,7 +46,9 @@ bool Documents::HoldsOwnCopy(const TextWindow& window) {
   return true;
 }
 
+// Nobody has been asked.
 void Documents::LetPocketGo() {
+  declined_ = nullptr;
   if (!windows_.PocketHoldsOpenedFile()) return;
   LetGo(windows_.pocket);
   windows_.pocket.name = Resolve(files_, kPocketFile);

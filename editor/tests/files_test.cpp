@@ -623,6 +623,11 @@ TEST_F(Files, ACopyThatTheUserHasLoadedAndWouldNotSaveGoes) {
   EditText("раз\n", {"type МЕТКА", "close"});
   Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "type ещё", "Alt+X Esc"});
   EXPECT_THAT(disk.Read("A.RAB"), StartsWith("ещёМЕТКАраз"));
+  // Not when it could not be saved.
+  Fail(FileOperation::kCreate, "A.TXT");
+  Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+X Enter Esc Esc"});
+  disk.Heal();
+  EXPECT_THAT(disk.Read("A.RAB"), StartsWith("ещёМЕТКАраз"));
   Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+X Esc"});
   EXPECT_FALSE(disk.Exists("A.RAB"));
   Edit("/F1=A.TXT", {"Alt+X"});
