@@ -646,6 +646,12 @@ TEST_F(Files, AChangedFileInThePocketIsAskedAboutAndKeptAsAWindowsIs) {
   EXPECT_EQ(disk.Read("B.TXT"), "два\n");
   EXPECT_THAT(disk.Read("B.RAB"), StartsWith("МЕТКАдва"));
 
+  disk.Delete("B.RAB");
+  steps = open_in_pocket;
+  steps.push_back("close");
+  EditText("раз\n", steps);
+  EXPECT_THAT(disk.Read("B.RAB"), StartsWith("МЕТКАдва"));
+
   steps = open_in_pocket;
   steps.insert(steps.end(), {"Alt+1 Alt+0 F9 F9", "Alt+X"});
   EditText("раз\n", steps);
