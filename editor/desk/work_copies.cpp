@@ -207,17 +207,24 @@ std::string Documents::CopyToLoad(const TextWindow& window) {
   return {};
 }
 
+// Only a kept copy, one that the user has been told of, goes when he declines it as it came.
 void Documents::TakeCopy(TextWindow& window, const std::string& copy, LineStore text) {
-  // The copy that comes back is not the place of the text that it replaces.
-  if (IsSameFile(files_, copy, window.copy_in_use)) Keep(window);
-  LetGo(window);
+  const bool own = IsSameFile(files_, copy, window.copy_in_use);
+  if (!own) {
+    LetGo(window);
+  } else if (!HoldsOwnCopy(window)) {
+    // The copy that comes back is not the place of the text that it replaces.
+    Keep(window);
+    LetGo(window);
+  }
+  declined_ = nullptr;
+  window.copy_loaded = IsKept(copy);
   std::erase_if(copies_kept_,
                 [&](const KeptCopy& kept) { return IsSameFile(files_, kept.copy, copy); });
   window.text.TakeLines(std::move(text));
   window.text.NoteChange();
   record_.Note(copy, OwnerOf(window));
   TakeOver(window, copy);
-  window.copy_loaded = true;
   SayEarlierCopies(window);
 }
 

@@ -633,6 +633,11 @@ TEST_F(Files, ACopyThatTheUserHasLoadedAndWouldNotSaveGoes) {
   Edit("/F1=A.TXT", {"Alt+X"});
   EXPECT_THAT(Heard(), Not(Says("Рабочая копия")));
   EXPECT_EQ(disk.Read("A.TXT"), "раз\n");
+
+  // The text's own copy of this run comes back as it is, and stays when the text is declined.
+  Edit("/F1=A.TXT", {"type я", "wait 300000", Menu(kLoadWorkCopy), "Esc", "Alt+X Esc"});
+  EXPECT_EQ(disk.Read("A.RAB"), "яраз \n");
+  EXPECT_FALSE(disk.Exists("A1.RAB"));
 }
 
 // A file opened in the pocket is the pocket's text until another takes its place.
