@@ -1,5 +1,7 @@
 #include "editor/commands/block_commands.h"
 
+#include <utility>
+
 #include "editor/commands/file_commands.h"
 #include "editor/ui/reading.h"
 
@@ -45,8 +47,16 @@ void BlockCommands::MarkEnd() {
   Report(BlockResult::kDone, "Блок ко+н"_cp);
 }
 
+// A file opened in the pocket is let go only for a block that takes its place.
 void BlockCommands::PutInPocket() {
-  Report(PutBlockInPocket(Text(), windows_.pocket.text), "Есть"_cp);
+  LineStore& pocket = windows_.pocket.text;
+  LineStore taken = pocket;
+  const BlockResult result = PutBlockInPocket(Text(), taken);
+  if (result == BlockResult::kDone) {
+    if (&Text() != &pocket) documents_.LetPocketGo();
+    pocket = std::move(taken);
+  }
+  Report(result, "Есть"_cp);
 }
 
 void BlockCommands::Copy() { Report(CopyBlock(Text()), "Блок скопи+рован"_cp); }

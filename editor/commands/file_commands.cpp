@@ -2,7 +2,6 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "base/dos_path.h"
 #include "editor/commands/block_commands.h"
@@ -50,16 +49,8 @@ bool FileCommands::Browse() {
 }
 
 bool FileCommands::Open(const FileName& name) {
-  const FileName old_name = Window().name;
-  // A text that the user would not save leaves its copy: it is the only place of its changes.
-  std::vector<std::string> old_copies;
-  if (!Window().text.unsaved) old_copies = documents_.WorkCopiesOf(Window());
   const Documents::Opened opened = documents_.OpenChosenFile(Window(), name);
   if (opened == Documents::Opened::kNothing) return false;
-  // Opening a file again after a crash must not cost it the copy that is yet to be loaded.
-  if (opened == Documents::Opened::kWhole && !IsSameFile(files_, old_name.path, name.path)) {
-    for (const std::string& copy : old_copies) documents_.DeleteWorkCopy(copy);
-  }
   ShowNewText();
   return opened == Documents::Opened::kWhole;
 }
@@ -67,7 +58,6 @@ bool FileCommands::Open(const FileName& name) {
 void FileCommands::LoadWorkCopy() {
   TextWindow& window = Window();
   if (window.HoldsFileList()) return OpenByName();
-  // Saving the file lets its earlier copy go, but not the one that is about to be loaded.
   const std::string path = documents_.CopyToLoad(window);
   documents_.SaveIfChanged(window, false);
   LineStore copy(StoreKind::kText, kWorkCopyCapacity);
@@ -78,9 +68,7 @@ void FileCommands::LoadWorkCopy() {
                result.Incomplete() ? "Ошибка чтения рабочей копии!"_cp : "Нет рабочей копии!"_cp);
     return;
   }
-  window.text.TakeLines(std::move(copy));
-  window.text.NoteChange();
-  documents_.NoteCopyLoaded(window, path);
+  documents_.TakeCopy(window, path, std::move(copy));
   ShowNewText();
 }
 
@@ -98,6 +86,7 @@ void FileCommands::OpenCollection() {
   if (!answer.Given()) return;
   const FileName name = documents_.NameFor(window, answer.text);
   if (documents_.RefusesName(window, name, kNameAction)) return;
+  documents_.LetGo(window);
   window.name = name;
   window.text.TakeLines(std::move(collection));
   window.text.NoteChange();
@@ -106,6 +95,7 @@ void FileCommands::OpenCollection() {
 
 void FileCommands::StartNewText() {
   documents_.SaveIfChanged(Window(), false);
+  documents_.LetGo(Window());
   Window().text.StartNewText(kNewTextLines);
 }
 
@@ -113,6 +103,7 @@ void FileCommands::StartNewFile() {
   documents_.SaveIfChanged(Window(), false);
   const auto [key, name] = AskFileName();
   if (key != Key::kEnter || documents_.RefusesName(Window(), name, kNameAction)) return;
+  documents_.LetGo(Window());
   if (!name.IsEmpty()) Window().name = name;
   Window().text.StartNewText(kNewTextLines);
   documents_.UseUsualFormat(Window().text);
@@ -190,11 +181,9 @@ void FileCommands::SavePocket() {
 }
 
 void FileCommands::WriteWorkCopy() {
-  const SaveOutcome written = documents_.WriteWorkCopy(Window());
-  if (written) return;
-  const std::string copy = Window().name.IsEmpty() ? documents_.WorkCopyPath(Window())
-                                                   : WorkCopyName(Window().name.typed);
-  MessageBox(console_, " Невозможно записать файл "_cp + copy + Documents::WhyNotSaved(written));
+  if (const SaveOutcome written = documents_.WriteWorkCopy(Window()); !written) {
+    MessageBox(console_, documents_.WhyNoCopy(Window(), written));
+  }
 }
 
 void FileCommands::ShowName() {

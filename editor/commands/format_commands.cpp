@@ -152,6 +152,7 @@ void FormatCommands::ConvertEncoding() {
   }
   LineStore converted = ConvertLexicon(Text(), *encoding);
   LineStore& pocket = windows_.pocket.text;
+  if (&pocket != &Text()) documents_.LetPocketGo();
   if (&pocket == &Text()) {
     pocket = std::move(converted);
   } else {
