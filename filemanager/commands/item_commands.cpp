@@ -144,8 +144,9 @@ Outcome ItemCommands::DeleteMarked() {
   // What is gone already counts as deleted. The marks of trees stay until their batch has run, so
   // that those that it does not reach can be marked again.
   std::vector<std::string> trees;
-  ExactPaths exact(files_);
-  for (const std::string& path : marks_.Paths()) {
+  const std::vector<std::string> paths = marks_.Paths();
+  ExactPaths exact(files_, paths);
+  for (const std::string& path : paths) {
     if (exact.IsGone(path)) {
       marks_.RemoveMark(path);
     } else if (IsDirectoryMark(path)) {

@@ -49,8 +49,9 @@ Outcome Transfers::TransferMarked(Transfer transfer) {
 // An item that is gone would stop the batch at its step, and the others after it with it.
 std::vector<std::string> Transfers::PresentMarks() {
   std::vector<std::string> present;
-  ExactPaths exact(files_);
-  for (const std::string& mark : marks_.Paths()) {
+  const std::vector<std::string> marks = marks_.Paths();
+  ExactPaths exact(files_, marks);
+  for (const std::string& mark : marks) {
     if (!exact.IsGone(mark)) {
       present.push_back(mark);
     } else if (IsDirectoryMark(mark)) {

@@ -6,6 +6,7 @@ namespace installation {
 namespace {
 
 using platform::Services;
+using platform::testing::SaysInOrder;
 using platform::testing::Steps;
 using ::testing::ElementsAre;
 using ::testing::Not;
@@ -184,6 +185,25 @@ TEST_F(OuterLoopTest, AMarkedItemThatIsGoneStopsNothing) {
   EXPECT_THAT(Heard(), Says("нет файлов"));
   EXPECT_THAT(Heard(), Says("готово"));
   EXPECT_EQ(ReadTree(disk.Root('C') / "TO"), (LinuxTree{{"y/y", "1"}}));
+}
+
+TEST_F(OuterLoopTest, AMarkOfATwinLeadsToItAfterTheOtherTwinHasGone) {
+  Given({{"from/a.txt", "small"}, {"from/A.TXT", "capital"}});
+  disk.MakeDirectory("C:\\TO");
+  Run("CD C:\\TO");
+  Run("CD D:\\FROM");
+  // The files panel is the active one, since there are no subdirectories.
+  Run("START",
+      {"key Shift+Ins", "key F8", "key Enter", "key Alt+3", "key F6", "key Enter", "key Alt+X"});
+  EXPECT_THAT(Heard(), Not(Says("нет файла")));
+  const LinuxTree left = ReadTree(disk.Root() / "from");
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(ReadTree(disk.Root('C') / "TO"), left);
+
+  Run("START", {"key Alt+V", "key Enter", "key Ctrl+L", "key Alt+4", "key Shift+F8", "key Enter",
+                "key Alt+X"});
+  EXPECT_THAT(Heard(), SaysInOrder({"помечен 1 файл", "удаление одново файла да готово"}));
+  EXPECT_EQ(ReadTree(disk.Root() / "from"), LinuxTree());
 }
 
 TEST_F(OuterLoopTest, TheItemsThatADeletionDidNotReachCanBeMarkedAgain) {
