@@ -169,6 +169,34 @@ TEST_F(ActionsTest, FilesThatCannotBeDeletedAreCountedAndStayMarked) {
   EXPECT_EQ(Marks(kUsedMarksPath), "D:\\ARC \nD:\\DOC\\ \n");
 }
 
+TEST_F(ActionsTest, ACommandWhoseMarkedItemsHaveAllGoneSaysSoAndCallsNothingDone) {
+  for (const Steps& command :
+       {Steps{"F6 Enter"}, Steps{"Shift+F6 Enter"}, Steps{"F9", "type z", "Enter Enter"},
+        Steps{"Ctrl+F9 Enter Enter Enter"}, Steps{"Shift+F8"}}) {
+    SCOPED_TRACE(testing::PrintToString(command));
+    Make({"ARC"});
+    // ARC is marked, and then deleted.
+    Steps steps = {"Tab Down Ins F8 Enter"};
+    steps.insert(steps.end(), command.begin(), command.end());
+    EXPECT_EQ(StartAfresh(steps), kSwitchedOff);
+    EXPECT_THAT(Heard(), Says("нет файла ди эй ар си"));
+    EXPECT_THAT(Heard(), Not(Says("готово")));
+    EXPECT_FALSE(disk.Exists(kBatchPath));
+  }
+}
+
+TEST_F(ActionsTest, TheDeletionOfMarkedItemsCountsOnlyThoseThatAreThere) {
+  Start({"Tab Ins Down Ins F8 Enter Shift+F8 Enter"});
+  EXPECT_THAT(Heard(), SaysInOrder({"нет файла ди эй ар си", "удаление одново файла да готово"}));
+  EXPECT_THAT(disk.List(), ElementsAre("DOC", "RUN.BAT", "RUN.EXE", "V1.COM"));
+
+  // Nothing deleted is not done either.
+  std::filesystem::permissions(disk.Root() / "RUN.BAT", std::filesystem::perms::owner_read);
+  StartAfresh({"Tab Ins Shift+F8 Enter"});
+  EXPECT_THAT(Heard(), Says("удаление одново файла да 1 файл удалить не удалось"));
+  EXPECT_THAT(Heard(), Not(Says("готово")));
+}
+
 TEST_F(ActionsTest, TwinsAndLinksThatLeadNowhereAreDeletedLikeOtherFiles) {
   const std::filesystem::path folder = disk.Root() / "A long name";
   platform::testing::WriteTree(

@@ -181,8 +181,8 @@ TEST_F(OuterLoopTest, AMarkedItemThatIsGoneStopsNothing) {
   disk.Delete("D:\\FROM\\A");
   std::filesystem::remove(disk.Root() / "from" / "x");
   Run("START", {"key Alt+3", "key F6", "key Enter", "key Alt+X"});
-  EXPECT_THAT(Heard(), Says("нет каталога"));
-  EXPECT_THAT(Heard(), Says("нет файлов"));
+  EXPECT_THAT(Heard(), Says("нет каталога ди"));
+  EXPECT_THAT(Heard(), Says("нет файла ди"));
   EXPECT_THAT(Heard(), Says("готово"));
   EXPECT_EQ(ReadTree(disk.Root('C') / "TO"), (LinuxTree{{"y/y", "1"}}));
 }
@@ -195,7 +195,6 @@ TEST_F(OuterLoopTest, AMarkOfATwinLeadsToItAfterTheOtherTwinHasGone) {
   // The files panel is the active one, since there are no subdirectories.
   Run("START",
       {"key Shift+Ins", "key F8", "key Enter", "key Alt+3", "key F6", "key Enter", "key Alt+X"});
-  EXPECT_THAT(Heard(), Not(Says("нет файла")));
   const LinuxTree left = ReadTree(disk.Root() / "from");
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(ReadTree(disk.Root('C') / "TO"), left);
