@@ -52,15 +52,22 @@ Outcome ItemCommands::RenameDirectory(const std::string& name) {
     console_.voice.SayMessage(kBadPathWords);
     return Stay{};
   }
-  state_.DirName = new_name + '\\';
+  // A name that is taken makes the batch fail, and the cursor then stays where it is. The next
+  // start finds the directory under the name that it shows as; after any other failure, under
+  // neither name, on its old line.
+  if (!files_.Find(new_name)) state_.DirName = new_name + '\\';
   return RenameDirectoryBatch(name, new_name, CurrentPlaces(files_));
 }
 
 Outcome ItemCommands::RenameFile() {
   const std::string new_name = AskNewName(" Введите новое имя файла "_cp + state_.FileName + " ");
   if (new_name.empty()) return Stay{};
-  // On the mask line the text may be a subdirectory's name.
-  if (!files_.IsFile(state_.FileName) || Failed(files_.Rename(state_.FileName, new_name))) {
+  // On the mask line the text may be a subdirectory's name. As in DOS, a file may be renamed into
+  // another directory, but not onto another drive.
+  const bool same_drive =
+      base::DriveOf(files_.FullPath(new_name)) == base::DriveOf(files_.FullPath(state_.FileName));
+  if (!files_.IsFile(state_.FileName) || !same_drive ||
+      Failed(files_.Rename(state_.FileName, new_name))) {
     console_.voice.SayMessage("Невозмо+жно Переименова+ть файл "_cp + state_.FileName);
     return Stay{};
   }

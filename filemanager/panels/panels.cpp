@@ -84,8 +84,18 @@ bool Panels::Fill(int sort_memory) {
   return SortPanelLines(listing_, sort_memory) && dirs_sorted;
 }
 
+// A directory that a batch has just renamed may show under an alias of its new name.
+std::string Panels::ShownSubdirectory(std::string_view name) const {
+  const std::string_view item = base::TrimRight(name, " \\");
+  if (item.empty() || !base::DirectoryOf(item).empty() || dirs_.FindBufferLine(name)) {
+    return std::string(name);
+  }
+  const auto entry = files_.Find(item);
+  return entry && entry->IsDirectory() ? entry->name + '\\' : std::string(name);
+}
+
 void Panels::PlaceCursors() {
-  PlaceCursor(dirs_, state_.DirName, state_.DirsLine);
+  PlaceCursor(dirs_, ShownSubdirectory(base::TrimRight(state_.DirName)), state_.DirsLine);
   PlaceCursor(listing_, state_.FileName, state_.FilesLine);
   if (subdirectory_count_ == 0) {
     dirs_.AddBufferLine("Нет подкаталогов!"_cp);

@@ -50,6 +50,7 @@ class Panels {
  private:
   bool HasRoom(int free_memory);
   bool Fill(int sort_memory);
+  std::string ShownSubdirectory(std::string_view name) const;
   void PlaceCursors();
   void Announce();
   std::optional<std::string> PathOf(const LineBuffer& panel, int line) const;

@@ -129,6 +129,10 @@ TEST_F(ActionsTest, WhatWouldHitSomethingElseIsRefused) {
       {{"F8 Enter Esc"}, "нет"},
       {{"Tab Up F8 Enter"}, "удалить невозможжно"},
       {{"Tab Shift+F7", "type arc", "Enter"}, "невозможжно переименовать файл"},
+      {{"Tab Shift+F7", "type c:\\x.txt", "Enter"}, "невозможжно переименовать файл"},
+      {{"Shift+F4", "type d:\\нет\\a.txt", "Enter"}, "нет такого каталога ди нет"},
+      {{"Shift+F4", "type a.txt\\b.txt", "Enter"}, "нет такого каталога"},
+      {{"Shift+F4", "type q:\\a.txt", "Enter"}, "нет такого диска"},
       {{"F7", "type doc", "Enter"}, "невозможжно создать подкаталог"},
       {{"Shift+Ins Shift+F8 Esc"}, "и ненадо"},
   };

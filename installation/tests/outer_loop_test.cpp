@@ -227,6 +227,23 @@ TEST_F(OuterLoopTest, ARenamedDirectoryStaysUnderTheCursor) {
   EXPECT_EQ(Tree(), (LinuxTree{{"new/y", "2"}}));
 }
 
+TEST_F(OuterLoopTest, ADirectoryRenamedToANameThatShowsAsAnAliasStaysUnderTheCursor) {
+  Given({{"aaa/old/x", "1"}, {"aaa/zzz/z", "2"}});
+  Run("CD D:\\AAA");
+  Run("START", {"key Shift+F7", "type Документы", "key Enter", "key F8", "key Enter", "key Enter",
+                "key Alt+X"});
+  EXPECT_EQ(Tree(), (LinuxTree{{"aaa/zzz/z", "2"}}));
+}
+
+TEST_F(OuterLoopTest, AfterAFailedRenameTheCursorStaysOnTheDirectory) {
+  Given({{"aaa/new/y", "3"}, {"aaa/old/x", "1"}});
+  Run("CD D:\\AAA");
+  Run("START", {"key Down", "key Shift+F7", "type NEW", "key Enter", "key Esc", "key F8",
+                "key Enter", "key Enter", "key Alt+X"});
+  EXPECT_THAT(Heard(), SaysInOrder({"такое имя уже есть", "ну как хочешь", "подкаталог оу эл ди"}));
+  EXPECT_EQ(Tree(), (LinuxTree{{"aaa/new/y", "3"}}));
+}
+
 TEST_F(OuterLoopTest, ADirectoryIsRenamedAndRemoved) {
   Given({{"a b/x", "1"}});
   Run("START", {"key Shift+F7", "type Новый", "key Enter", "key Alt+X"});
