@@ -142,12 +142,17 @@ Outcome Transfers::Unpack() {
   const bool keep_paths = YesNoDialog(console_, paths);
 
   std::vector<Unpacking> archives;
-  for (const std::string& mark : PresentMarks()) {
+  const std::vector<std::string> present = PresentMarks();
+  for (const std::string& mark : present) {
     if (IsDirectoryMark(mark)) continue;
     const auto subdirectory = into_subdirectories ? SubdirectoryFor(mark) : std::nullopt;
     archives.push_back({mark, subdirectory, keep_paths, state_.Mask});
   }
-  if (archives.empty()) return Stay{};
+  if (archives.empty()) {
+    // A marked directory is no archive: with only directories left, nothing is unpacked.
+    if (!present.empty()) console_.voice.SayMessage("Нет фа+йлов"_cp);
+    return Stay{};
+  }
   return UnpackBatch(archives, CurrentPlaces(files_));
 }
 

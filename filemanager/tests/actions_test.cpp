@@ -189,6 +189,13 @@ TEST_F(ActionsTest, ACommandWhoseMarkedItemsHaveAllGoneSaysSoAndCallsNothingDone
   }
 }
 
+TEST_F(ActionsTest, UnpackingOnlyDirectoriesSaysThatThereAreNoFiles) {
+  EXPECT_EQ(Start({"Ins Ctrl+F9 Enter Enter Enter"}), kSwitchedOff);
+  EXPECT_THAT(Heard(), Says("нет файлов"));
+  EXPECT_THAT(Heard(), Not(Says("готово")));
+  EXPECT_FALSE(disk.Exists(kBatchPath));
+}
+
 TEST_F(ActionsTest, TheDeletionOfMarkedItemsCountsOnlyThoseThatAreThere) {
   Start({"Tab Ins Down Ins F8 Enter Shift+F8 Enter"});
   EXPECT_THAT(Heard(), SaysInOrder({"нет файла ди эй ар си", "удаление одново файла да готово"}));
