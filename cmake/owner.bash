@@ -1,0 +1,23 @@
+# Sourced by the scripts that start a build. Installing needs root, but what root makes in a checkout
+# of another user, that user cannot change afterwards, and then cannot build. So when root works in
+# such a checkout, directly or through sudo, it only installs, and building, like all that follows,
+# is done as the checkout's owner.
+
+# owner_to_hand_to FOLDER: the owner of the checkout in FOLDER when root runs in it for somebody
+# else, or nothing.
+owner_to_hand_to() {
+  ((EUID == 0)) || return 0
+  local owner
+  owner=$(stat --format=%U "$1")
+  [[ $owner == root ]] || echo "$owner"
+}
+
+# exec_as_owner OWNER COMMAND...: becomes OWNER and runs COMMAND. sudo drops the runtime folder
+# through which a user's sound server is reached; without it talkdesk would be silent.
+exec_as_owner() {
+  local owner=$1 runtime
+  shift
+  runtime=/run/user/$(id --user "$owner")
+  if [[ -d $runtime ]]; then export XDG_RUNTIME_DIR=$runtime; else unset XDG_RUNTIME_DIR; fi
+  exec runuser -u "$owner" -- "$@"
+}
