@@ -67,7 +67,8 @@ wait_for_lock() {
 sudo_usable() {
   local answer
   command -v sudo >/dev/null || return 1
-  answer=$(LC_ALL=C sudo --non-interactive --validate 2>&1) || [[ $answer == *'password is required'* ]]
+  answer=$(LC_ALL=C sudo --non-interactive --validate 2>&1) ||
+    [[ $answer == *'password is required'* ]]
 }
 
 # require_writable FOLDER...: exits with 1 when the folders hold files that the user cannot change,

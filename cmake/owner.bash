@@ -1,7 +1,7 @@
-# Sourced by the scripts that start a build. Installing needs root, but what root makes in a checkout
-# of another user, that user cannot change afterwards, and then cannot build. So when root works in
-# such a checkout, directly or through sudo, it only installs, and building, like all that follows,
-# is done as the checkout's owner.
+# Sourced by the scripts that start a build. Installing needs root, but what root makes in a
+# checkout of another user, that user cannot change afterwards, and then cannot build. So when root
+# works in such a checkout, directly or through sudo, it only installs, and building, like all that
+# follows, is done as the checkout's owner.
 
 # owner_to_hand_to FOLDER: the owner of the checkout in FOLDER when root runs in it for somebody
 # else, or nothing.

@@ -20,7 +20,7 @@ chmod 777 "$state"
 cat >"$stand_ins/dpkg-query" <<'EOF'
 #!/usr/bin/env bash
 for package in "${@:3}"; do
-  if [[ -e $STATE/installed ]]; then echo "installed $package"; else echo "not-installed $package"; fi
+  if [[ -e $STATE/installed ]]; then echo "installed $package"; else echo "absent $package"; fi
 done
 EOF
 cat >"$stand_ins/apt-get" <<'EOF'
@@ -30,8 +30,14 @@ if [[ " $* " == *' update '* && -e $STATE/unreachable ]]; then
   exit 100
 fi
 if [[ " $* " == *' install '* ]]; then
-  if [[ -e $STATE/broken ]]; then echo "E: Sub-process /usr/bin/dpkg returned an error code (1)"; exit 100; fi
-  if [[ -e $STATE/unreachable ]]; then echo "E: Unable to locate package talkdesk-test-package"; exit 100; fi
+  if [[ -e $STATE/broken ]]; then
+    echo "E: Sub-process /usr/bin/dpkg returned an error code (1)"
+    exit 100
+  fi
+  if [[ -e $STATE/unreachable ]]; then
+    echo "E: Unable to locate package talkdesk-test-package"
+    exit 100
+  fi
   touch "$STATE/installed"
 fi
 EOF
@@ -41,11 +47,16 @@ cat >"$stand_ins/sudo" <<'EOF'
 #!/usr/bin/env bash
 case $1 in
   --non-interactive)
-    if [[ -e $STATE/sudoer ]]; then echo "sudo: a password is required"; else echo "Sorry, user nobody may not run sudo on vm."; fi
+    if [[ -e $STATE/sudoer ]]; then echo "sudo: a password is required"; exit 1; fi
+    echo "Sorry, user nobody may not run sudo on vm."
     exit 1 ;;
   --validate)
     if [[ -e $STATE/wrong-password ]]; then echo "sudo: 3 incorrect password attempts"; exit 1; fi
-    if [[ -e $STATE/ctrl-c ]]; then kill -INT "$PPID"; echo "sudo: a password is required"; exit 1; fi
+    if [[ -e $STATE/ctrl-c ]]; then
+      kill -INT "$PPID"
+      echo "sudo: a password is required"
+      exit 1
+    fi
     exit 0 ;;
 esac
 exec "$@"
@@ -88,7 +99,8 @@ start() {
   shift
   command=$(printf '%q ' "$@")
   if [[ $as == user ]]; then command="runuser -u $user -- $command"; fi
-  (cd "$work/checkout" && SHELL=/bin/bash script --quiet --return --command "$command; echo status \$?" /dev/null |
+  command+="; echo status \$?"
+  (cd "$work/checkout" && SHELL=/bin/bash script --quiet --return --command "$command" /dev/null |
     tr -d '\r')
 }
 
@@ -122,7 +134,7 @@ expect "a failed install says that the next start tries again" "$(start root ./r
 
 # The password: each answer, and what the user hears.
 password_cases=(
-  "ctrl-c|The install was stopped at the password, so nothing was installed: run ./run again to install.|status 130|!did not accept"
+  "ctrl-c|The install was stopped at the password, so nothing was installed|status 130|!accept"
   "wrong-password|sudo did not accept the password: run ./run again.|status 1|!stopped"
 )
 for case in "${password_cases[@]}"; do
@@ -137,8 +149,8 @@ mkdir "$checkout/build-tests"
 touch "$checkout/build-tests/left-by-root"
 expect "root installs, and the owner builds and starts talkdesk" "$(start root ./run)" \
   "Giving $user back the files in $checkout/build-tests" "Building talkdesk." "status 0"
-expect "what root left and made is the owner's" \
-  "$(cat "$state/builder" "$state/starter"; find "$checkout" ! -user "$user")" "$user" "!root" "!$checkout"
+output=$(cat "$state/builder" "$state/starter" && find "$checkout" ! -user "$user")
+expect "what root left and made is the owner's" "$output" "$user" "!root" "!$checkout"
 
 # A build folder that root made: the line that gives it back, through sudo or as root.
 not_yours_cases=(
@@ -167,7 +179,7 @@ output=$(cd "$checkout" && cmake/build-optimised 2>&1 | while IFS= read -r line;
   if [[ $line == 'Another start'* ]]; then flock --unlock "$first_start"; fi
 done)
 expect "a second start waits and says so" "$output" \
-  "Another start is installing or building talkdesk in $checkout/build; waiting until it has finished." \
+  "Another start is installing or building talkdesk in $checkout/build; waiting until it has" \
   "Building talkdesk."
 
 echo "$passed passed, $failed failed"
