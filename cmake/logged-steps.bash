@@ -91,13 +91,3 @@ require_writable() {
   echo "    $line" >&2
   exit 1
 }
-
-# give_back_build_folders OWNER: as root, gives OWNER back what others made in the build folders.
-give_back_build_folders() {
-  local folder
-  for folder in build*/; do
-    [[ -e $folder && $(find "$folder" ! -user "$1" -print -quit) ]] || continue
-    say given_back "$1" "$PWD/${folder%/}"
-    chown -R "$1": "$folder"
-  done
-}

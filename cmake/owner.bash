@@ -21,3 +21,14 @@ exec_as_owner() {
   if [[ -d $runtime ]]; then export XDG_RUNTIME_DIR=$runtime; else unset XDG_RUNTIME_DIR; fi
   exec runuser -u "$owner" -- "$@"
 }
+
+# give_back_build_folders OWNER: gives OWNER back what others made in the build folders of the
+# checkout in the working folder, as a build made as root before leaves them. Needs messages.bash.
+give_back_build_folders() {
+  local folder
+  for folder in build*/; do
+    [[ -e $folder && $(find "$folder" ! -user "$1" -print -quit) ]] || continue
+    say given_back "$1" "$PWD/${folder%/}"
+    chown -R "$1": "$folder"
+  done
+}
