@@ -32,3 +32,13 @@ give_back_build_folders() {
     chown -R "$1": "$folder"
   done
 }
+
+# make_build_folder OWNER: makes build/ with its lock and log, as OWNER's when that is given, so
+# that they stay the owner's when root writes them. Needs logged-steps.bash.
+make_build_folder() {
+  local as_owner=()
+  if [[ $1 ]]; then as_owner=(runuser -u "$1" --); fi
+  "${as_owner[@]}" mkdir -p build
+  # shellcheck disable=SC2154 # The log is named in logged-steps.bash.
+  "${as_owner[@]}" touch build/lock "$log"
+}

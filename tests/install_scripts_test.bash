@@ -152,6 +152,11 @@ expect "root installs, and the owner builds and starts talkdesk" "$(start root .
 output=$(cat "$state/builder" "$state/starter" && find "$checkout" ! -user "$user")
 expect "what root left and made is the owner's" "$output" "$user" "!root" "!$checkout"
 
+checkout=$(new_checkout "$user")
+start root cmake/install-packages >/dev/null
+expect "root installing by hand leaves the log the owner's" "$(find "$checkout" ! -user "$user")" \
+  "!$checkout"
+
 # A build folder that root made: the line that gives it back, through sudo or as root.
 not_yours_cases=(
   "sudoer|sudo chown -R $user: $checkout/build$|!su -"
