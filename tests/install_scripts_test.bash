@@ -76,7 +76,7 @@ chmod 755 "$stand_ins"/*
 mkdir -p "$work/etc/apt/sources.list.d"
 echo 'Types: deb' >"$work/etc/apt/sources.list.d/debian.sources"
 echo "Dir::Etc \"$work/etc/apt\";" >"$work/apt.conf"
-unset LC_ALL LC_MESSAGES
+unset LC_ALL LC_MESSAGES TALKDESK_COMMAND
 export STATE=$state PATH=$stand_ins:$PATH APT_CONFIG=$work/apt.conf LANG=C.UTF-8
 
 # new_checkout OWNER: a checkout of the scripts with one package to install, owned by OWNER, with
