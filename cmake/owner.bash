@@ -12,14 +12,15 @@ owner_to_hand_to() {
   [[ $owner == root ]] || echo "$owner"
 }
 
-# exec_as_owner OWNER COMMAND...: becomes OWNER and runs COMMAND. sudo drops the runtime folder
-# through which a user's sound server is reached; without it talkdesk would be silent.
+# exec_as_owner OWNER COMMAND...: becomes OWNER and runs COMMAND, which goes on with the same
+# start, so that the log keeps what root installed. sudo drops the runtime folder through which a
+# user's sound server is reached; without it talkdesk would be silent.
 exec_as_owner() {
   local owner=$1 runtime
   shift
   runtime=/run/user/$(id --user "$owner")
   if [[ -d $runtime ]]; then export XDG_RUNTIME_DIR=$runtime; else unset XDG_RUNTIME_DIR; fi
-  exec runuser -u "$owner" -- "$@"
+  TALKDESK_LOG_BEGUN=yes exec runuser -u "$owner" -- "$@"
 }
 
 # give_back_build_folders OWNER: gives OWNER back what others made in the build folders of the

@@ -76,7 +76,7 @@ chmod 755 "$stand_ins"/*
 mkdir -p "$work/etc/apt/sources.list.d"
 echo 'Types: deb' >"$work/etc/apt/sources.list.d/debian.sources"
 echo "Dir::Etc \"$work/etc/apt\";" >"$work/apt.conf"
-unset LC_ALL LC_MESSAGES TALKDESK_COMMAND
+unset LC_ALL LC_MESSAGES TALKDESK_COMMAND TALKDESK_LOG_BEGUN
 export STATE=$state PATH=$stand_ins:$PATH APT_CONFIG=$work/apt.conf LANG=C.UTF-8
 
 # new_checkout OWNER: a checkout of the scripts with one package to install, owned by OWNER, with
@@ -152,6 +152,8 @@ expect "root installs, and the owner builds and starts talkdesk" "$(start root .
   "Giving $user back the files in $checkout/build-tests" "Building talkdesk." "status 0"
 output=$(cat "$state/builder" "$state/starter" && find "$checkout" ! -user "$user")
 expect "what root left and made is the owner's" "$output" "$user" "!root" "!$checkout"
+expect "the log keeps what root installed" "$(cat "$checkout/build/last-build.log")" \
+  "apt-get install"
 
 checkout=$(new_checkout "$user")
 start root cmake/install-packages >/dev/null
