@@ -39,12 +39,12 @@ logged() {
   exit "$status"
 }
 
-# ninja_saying FOLDER NAME: ninja in FOLDER with its progress dropped, as --quiet would, saying the
-# message NAME on the terminal (descriptor 3) when it finds more to do than look for new files. A
-# dry run cannot tell: it always sees that look as work.
+# ninja_saying FOLDER NAME [PREFIX...]: ninja in FOLDER, run after PREFIX, with its progress
+# dropped, as --quiet would, saying the message NAME on the terminal (descriptor 3) when it finds
+# more to do than look for new files. A dry run cannot tell: it always sees that look as work.
 ninja_saying() {
   local line said=
-  ninja -C "$1" | while IFS= read -r line; do
+  "${@:3}" ninja -C "$1" | while IFS= read -r line; do
     if [[ ! $line =~ ^\[[0-9]+/[0-9]+\]\  ]]; then
       printf '%s\n' "$line"
     elif [[ ! $said && $line != *'Re-checking globbed directories...' ]]; then
@@ -52,4 +52,42 @@ ninja_saying() {
       said=yes
     fi
   done
+}
+
+# wait_for_lock DESCRIPTOR FOLDER: takes the lock of the file open as DESCRIPTOR, saying first that
+# another start holds it, and waits for it, when it does: the second start would otherwise be silent
+# for as long as the first installs and builds.
+wait_for_lock() {
+  flock --nonblock "$1" && return
+  say another_start "$PWD/$2"
+  flock "$1"
+}
+
+# Whether the user may use sudo, with the password or without. Its words are read in English.
+sudo_usable() {
+  local answer
+  command -v sudo >/dev/null || return 1
+  answer=$(LC_ALL=C sudo --non-interactive --validate 2>&1) ||
+    [[ $answer == *'password is required'* ]]
+}
+
+# require_writable FOLDER...: exits with 1 when the folders hold files that the user cannot change,
+# as a build made by root leaves them, saying so with the line that gives them back.
+require_writable() {
+  local folder strangers=() line
+  for folder in "$@"; do
+    if [[ -e $folder && $(find "$folder" ! -writable -print -quit 2>/dev/null) ]]; then
+      strangers+=("$PWD/$folder")
+    fi
+  done
+  ((${#strangers[@]})) || return 0
+  line="chown -R $(id --user --name): ${strangers[*]}"
+  if sudo_usable; then
+    say not_yours "${strangers[*]}" "$user_command"
+    line="sudo $line"
+  else
+    say not_yours_root "${strangers[*]}" "$user_command"
+  fi
+  echo "    $line" >&2
+  exit 1
 }
