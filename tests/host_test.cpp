@@ -12,6 +12,9 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
+// talkdesk's own, which no program of the desk ends with.
+constexpr int kCannotStart = 126;
+
 class HostTest : public ::testing::Test {
  protected:
   RealHost host;
@@ -80,15 +83,22 @@ TEST_F(HostTest, TheViewerIsHandedANewFileByItsDosPathAndSaysThatItIsNotThere) {
   EXPECT_THAT(run.Heard(), Says("не найден загружаемый файл"));
 }
 
-TEST_F(HostTest, TheDeskExits0WhenTheUserLeavesAndFailsWhenItStops) {
-  EXPECT_EQ(host.Run({}, {"key Alt+X", "key Enter"}).status, 0);
+TEST_F(HostTest, EachWayInExits0WhenTheUserLeavesAndFailsWhenItStops) {
+  const std::vector<std::string> ways_in[] = {
+      {}, {"START"}, {"-c", "START"}, {"-c", "KALMIREN /M:4", "-c", "START"}};
+  for (const std::vector<std::string>& way_in : ways_in) {
+    EXPECT_EQ(host.Run(way_in, {"key Alt+X", "key Enter"}).status, 0) << way_in.size();
+  }
+  EXPECT_EQ(host.Run({"TUTOR"}, {"key Esc", "key Enter"}).status, 0);
   // What makes the loop stop at once: the manager's old batch cannot be deleted.
   const std::filesystem::path batch = host.SystemFolder() / "TALK/ZL_VANT.BAT";
   std::ofstream(batch) << "ECHO stale\r\n";
   std::filesystem::permissions(batch, std::filesystem::perms::owner_read);
-  const HostRun stopped = host.Run({});
-  EXPECT_THAT(stopped.Heard(), Says("работа остановлена"));
-  EXPECT_EQ(stopped.status, 255);
+  for (const std::vector<std::string>& way_in : ways_in) {
+    const HostRun stopped = host.Run(way_in);
+    EXPECT_THAT(stopped.Heard(), Says("работа остановлена"));
+    EXPECT_EQ(stopped.status, 255) << way_in.size();
+  }
 }
 
 TEST_F(HostTest, APlainCommandHasNoPictureForTheMagnifier) {
@@ -136,16 +146,16 @@ TEST_F(HostTest, WhyItCannotStartIsAlsoSaidWhereAVoiceIsWanted) {
   const std::filesystem::path sound = host.Home() / "sound";
   host.SendSoundTo(sound);
   const HostRun run = host.RunFromShell("talkdesk", {"--window"});
-  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.status, kCannotStart);
   EXPECT_THAT(run.output, HasSubstr("no display"));
   EXPECT_GT(SoundIn(sound), 1s);
 
   std::filesystem::remove(sound);
-  EXPECT_EQ(host.RunFromShell("talkdesk", {"--no-speech", "--window"}).status, 2);
+  EXPECT_EQ(host.RunFromShell("talkdesk", {"--no-speech", "--window"}).status, kCannotStart);
   EXPECT_EQ(SoundIn(sound), 0ms);
 }
 
-TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndStatus2) {
+TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndAStatusOfItsOwn) {
   const std::pair<HostRun, const char*> cases[] = {
       {host.Run({"--loud"}), "--loud"},
       {host.Run({"--cd"}), "needs a value"},
@@ -160,9 +170,10 @@ TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndStatus2) {
       {host.Run({"probe", "/F1=./Новое письмо.txt"}), "does not fit DOS"},
       {host.Run({"tarlem", "/F1=/no/such/folder/X.TXT"}), "no folder /no/such/folder"},
       {host.Run({"MURAVEL", "./no/such.txt"}), "no folder ./no"},
+      {host.Run({"DiskFit", "A.TXT", "/no/such/dir/NEW.TXT"}), "no folder /no/such/dir"},
   };
   for (const auto& [run, reason] : cases) {
-    EXPECT_EQ(run.status, 2) << reason;
+    EXPECT_EQ(run.status, kCannotStart) << reason;
     EXPECT_THAT(run.output, HasSubstr(reason));
   }
 }

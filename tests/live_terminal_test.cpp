@@ -98,7 +98,7 @@ TEST_F(LiveTerminalTest, SoDoesALogOutThatSignalsEveryProcessAtOnce) {
 TEST_F(LiveTerminalTest, ASecondHostIsRefusedBeforeItTouchesAnything) {
   host.Write("log", "of the first");
   const HostRun second = host.RunFromShell("talkdesk", {"--transcript", "log"});
-  EXPECT_EQ(second.status, 2);
+  EXPECT_EQ(second.status, 126);  // talkdesk could not start.
   EXPECT_TRUE(base::Contains(second.output, "already running")) << second.output;
   EXPECT_EQ(host.Read("log"), "of the first");
   close(std::exchange(terminal, -1));

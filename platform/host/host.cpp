@@ -15,9 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file manager's exit code when the user leaves the desk.
-constexpr int kManagerLeft = 33;
-
 // Where the value of a switch such as /F1=NAME or /M:4 begins.
 std::optional<std::size_t> SwitchValueStart(std::string_view word) {
   if (!word.starts_with('/')) return std::nullopt;
@@ -73,10 +70,7 @@ int Host::Run(World& world, const AwaitCall& await_call, std::optional<StandardS
                   MachineOptions{.speech = options_.speech && !streams,
                                  .free_memory = AvailableMemory,
                                  .streams = streams});
-  std::optional<int> desk_status;
-  const int status =
-      machine->Operate([&](Interpreter& interpreter) { desk_status = RunCommands(interpreter); });
-  return desk_status.value_or(status);
+  return machine->Operate([&](Interpreter& interpreter) { RunCommands(interpreter); });
 }
 
 void Host::OpenTranscript(const fs::path& path) {
@@ -144,20 +138,15 @@ std::string Host::DosPath(const fs::path& linux_path) const {
   return *path;
 }
 
-std::optional<int> Host::RunCommands(Interpreter& interpreter) const {
+void Host::RunCommands(Interpreter& interpreter) const {
   for (const std::string& line : options_.command_lines) interpreter.RunLine(base::FromUtf8(line));
-  if (command_.empty() && !options_.command_lines.empty()) return std::nullopt;
-  if (command_.empty()) {
-    interpreter.RunCommand(std::string(kProgramDir) + "START.BAT", "");
-    // The loop keeps the manager's code for the user's goodbye; any other end is a stop.
-    return interpreter.ErrorLevel() == kManagerLeft ? 0 : kCrashedErrorLevel;
-  }
+  if (command_.empty() && !options_.command_lines.empty()) return;
+  if (command_.empty()) return interpreter.RunCommand(std::string(kProgramDir) + "START.BAT", "");
 
   std::string tail;
   for (std::size_t i = 1; i < command_.size(); ++i)
     tail.append(i > 1 ? " " : "").append(command_[i]);
   interpreter.RunCommand(command_.front(), tail);
-  return std::nullopt;
 }
 
 }  // namespace platform

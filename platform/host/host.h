@@ -37,9 +37,9 @@ class Host {
   std::string DosValue(const std::string& value) const;
   // Throws StartError when the path lies on no drive.
   std::string DosPath(const std::filesystem::path& linux_path) const;
-  // Gives the desk's own status once START.BAT has ended by itself: 0 when the user left, and a
-  // failure when it stopped. Nothing for a command, which gives its last ERRORLEVEL.
-  std::optional<int> RunCommands(Interpreter& interpreter) const;
+  // The desk's status is the last ERRORLEVEL that they leave. The loops of the file manager and of
+  // the tutor leave their own: 0 when the user has left, and 255 when they stopped.
+  void RunCommands(Interpreter& interpreter) const;
 
   const Options& options_;
   DriveRoots drives_;

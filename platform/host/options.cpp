@@ -135,9 +135,11 @@ A transcript has the lines: say TEXT, tone HERTZ MS, tempo N, voice N, row TEXT
 and exit NAME CODE.
 
 Exit status: after COMMAND or the -c lines, their last ERRORLEVEL, which is 255
-when the last program failed. After the file manager, 0 when you left it, and
-255 when it was stopped, as after two crashes in a row. 2: talkdesk could not
-start. 125: a program was waiting for input and the script was used up.
+when the last program failed. The file manager (START, or no COMMAND) and the
+tutor (TUTOR) end with 0 when you leave them, and with 255 when they stop, as
+the file manager does after two crashes in a row. 126: talkdesk could not
+start; no program ends with it. 125: a program was waiting for input and the
+script was used up.
 )";
 }
 
