@@ -1,6 +1,7 @@
 // The host with real processes.
 #include <fstream>
 
+#include "base/letters.h"
 #include "platform/testing/machine_test.h"
 #include "platform/testing/real_host.h"
 
@@ -64,16 +65,41 @@ TEST_F(HostTest, ArgumentsAreNotInterpretedButLinuxPathsBecomeDosPaths) {
   const HostRun run = host.Run({"probe", "./doc/a.txt", "/M1", ">x", "%PATH%"}, {"key Esc"});
   EXPECT_THAT(run.Heard(), ElementsAre("D:\\DOC\\A.TXT /M1 >x %PATH%,"));
   // So do the values of switches, and a new file in a folder that is there.
-  const HostRun switches =
-      host.Run({"probe", "/F1=./doc/a.txt", "/D:./doc", "/F2=./doc/letter.txt", "/t=3", "/X=a/b"},
-               {"key Esc"});
-  EXPECT_THAT(switches.Heard(),
-              ElementsAre("/F1=D:\\DOC\\A.TXT /D:D:\\DOC /F2=D:\\DOC\\LETTER.TXT /t=3 /X=a/b,"));
+  const HostRun switches = host.Run({"probe", "/F1=./doc/a.txt", "/D:./doc", "/F2=doc/letter.txt",
+                                     "/t=3", "/K" + (host.Home() / "doc/a.txt").string()},
+                                    {"key Esc"});
+  EXPECT_THAT(switches.Heard(), ElementsAre("/F1=D:\\DOC\\A.TXT /D:D:\\DOC "
+                                            "/F2=D:\\DOC\\LETTER.TXT /t=3 /KD:\\DOC\\A.TXT,"));
   // A whole word names a new file as a value does, and text with a "/" in it stays text.
   const HostRun words =
       host.Run({"probe", (host.Home() / "doc/typo.txt").string(), "doc/new.txt", "да/нет", "/M1"},
                {"key Esc"});
   EXPECT_THAT(words.Heard(), ElementsAre("D:\\DOC\\TYPO.TXT D:\\DOC\\NEW.TXT да/нет /M1,"));
+  // A name without a folder that DOS would not take is the file's DOS path, as ./NAME would be.
+  host.Write("my page.html", "");
+  const HostRun names =
+      host.Run({"probe", "my page.html", "/F1=my page.html", "./my page.html", "doc"}, {"key Esc"});
+  EXPECT_THAT(names.Heard(),
+              ElementsAre("D:\\MYPA~GD6.HTM /F1=D:\\MYPA~GD6.HTM D:\\MYPA~GD6.HTM doc,"));
+}
+
+TEST_F(HostTest, TheTextToolsFindOneFileAndNameOneOutputHoweverTheInputIsTyped) {
+  host.Write("page.html", "<b>a</b>b\n");
+  host.Write("verylongname.txt", "abc\n");
+  host.Write("t.msk", "a)(*)(b)\n");
+  const std::string whole = (host.Home() / "page.html").string();
+  for (const std::string& page : {std::string("page.html"), std::string("./page.html"), whole}) {
+    EXPECT_EQ(host.RunFromShell("StripTag", {page}).status, 0) << page;
+  }
+  int outputs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(host.Home())) {
+    outputs += base::EqualIgnoringCase(entry.path().extension().string(), ".hml");
+  }
+  EXPECT_EQ(outputs, 1);
+  for (const char* text : {"verylongname.txt", "./verylongname.txt"}) {
+    EXPECT_THAT(host.RunFromShell("QVR", {text, "t.msk"}).output, HasSubstr("Successfully changed"))
+        << text;
+  }
 }
 
 TEST_F(HostTest, TheViewerIsHandedANewFileByItsDosPathAndSaysThatItIsNotThere) {
@@ -167,7 +193,9 @@ TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndAStatusOfItsOwn) {
       {host.RunFromShell("Probe", {}), "neither a display nor a terminal"},
       {host.Run({"probe", "/F1=/tmp"}), "/tmp has no DOS path"},
       {host.Run({"probe", "/F1=/tmp/letter.txt"}), "/tmp has no DOS path"},
-      {host.Run({"probe", "/F1=./Новое письмо.txt"}), "does not fit DOS"},
+      {host.Run({"probe", "/F1=./Новое письмо.txt"}), "there is no file ./Новое письмо.txt"},
+      {host.Run({"StripTag", (host.Home() / "verylongnam.txt").string()}), "there is no file"},
+      {host.Run({"tarlem", "/F1=nosuch/X.TXT"}), "no folder nosuch"},
       {host.Run({"tarlem", "/F1=/no/such/folder/X.TXT"}), "no folder /no/such/folder"},
       {host.Run({"MURAVEL", "./no/such.txt"}), "no folder ./no"},
       {host.Run({"DiskFit", "A.TXT", "/no/such/dir/NEW.TXT"}), "no folder /no/such/dir"},

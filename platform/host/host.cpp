@@ -15,21 +15,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
+bool IsSwitchName(std::string_view name) {
+  return !name.empty() && std::ranges::all_of(name, [](char c) {
+    return base::IsLatinLetter(c) || base::IsDigit(c);
+  });
+}
+
 // Where the value of a switch such as /F1=NAME or /M:4 begins.
 std::optional<std::size_t> SwitchValueStart(std::string_view word) {
   if (!word.starts_with('/')) return std::nullopt;
   const std::size_t sign = word.find_first_of("=:");
-  if (sign == word.npos || sign == 1) return std::nullopt;
-  const std::string_view name = word.substr(1, sign - 1);
-  if (!std::ranges::all_of(name, [](char c) { return base::IsLatinLetter(c) || base::IsDigit(c); }))
-    return std::nullopt;
+  if (sign == word.npos || !IsSwitchName(word.substr(1, sign - 1))) return std::nullopt;
   return sign + 1;
+}
+
+// Where a Linux path begins that follows a switch's letters without a sign, as in /K/home/me/keys.
+std::optional<std::size_t> PathAfterLetters(std::string_view word) {
+  if (!word.starts_with('/')) return std::nullopt;
+  const std::size_t path = word.find_first_of("/.", 1);
+  if (path == word.npos || !IsSwitchName(word.substr(1, path - 1))) return std::nullopt;
+  const std::string_view rest = word.substr(path);
+  const bool is_path = rest.starts_with('/') || rest.starts_with("./") || rest.starts_with("../");
+  return is_path ? std::optional(path) : std::nullopt;
 }
 
 // Whether a word that names nothing is a path all the same: it starts from the root, the present
 // folder or the one above.
 bool IsPlainlyAPath(std::string_view word) {
   return word.starts_with('/') || word.starts_with("./") || word.starts_with("../");
+}
+
+// Whether the path names something, or a new file in a folder that is there. A word such as /M1
+// lies in the root folder, and is no path.
+bool LeadsSomewhere(const fs::path& path) {
+  std::error_code ignored;
+  const fs::path parent = path.parent_path();
+  return fs::exists(path, ignored) ||
+         (parent != parent.root_path() && fs::is_directory(parent, ignored));
 }
 
 }  // namespace
@@ -49,7 +71,11 @@ Host::Host(const Options& options)
     std::cerr << "talkdesk: not all files could be put into " << folder.string() << '\n';
   }
   EnterFirstDirectory();
-  for (const std::string& word : options.command) command_.push_back(DosWord(word));
+  for (const std::string& word : options.command) {
+    // The command's own name is looked for by the interpreter, unless it is a Linux path.
+    const bool own_name = command_.empty() && !base::Contains(word, '/');
+    command_.push_back(own_name ? base::FromUtf8(word) : DosWord(word));
+  }
   if (options.transcript) OpenTranscript(*options.transcript);
 }
 
@@ -98,34 +124,57 @@ void Host::EnterFirstDirectory() {
   }
 }
 
-std::string Host::DosWord(const std::string& linux_word) const {
-  if (const std::optional<std::size_t> value = SwitchValueStart(linux_word)) {
-    return base::FromUtf8(linux_word.substr(0, *value)) + DosValue(linux_word.substr(*value));
+std::string Host::DosWord(const std::string& linux_word) {
+  if (linux_word == "/" || LeadsSomewhere(linux_word)) {
+    return DosValue(linux_word, Place::kWholeWord);
   }
-  return DosValue(linux_word);
+  if (const std::optional<std::size_t> value = SwitchValueStart(linux_word)) {
+    return base::FromUtf8(linux_word.substr(0, *value)) +
+           DosValue(linux_word.substr(*value), Place::kSwitchValue);
+  }
+  // A switch such as /K/home/me/keys.txt, whose letters name no folder.
+  if (const std::optional<std::size_t> path = PathAfterLetters(linux_word);
+      path && LeadsSomewhere(linux_word.substr(*path))) {
+    return base::FromUtf8(linux_word.substr(0, *path)) +
+           DosValue(linux_word.substr(*path), Place::kSwitchValue);
+  }
+  return DosValue(linux_word, Place::kWholeWord);
 }
 
-std::string Host::DosValue(const std::string& value) const {
+std::string Host::DosValue(const std::string& value, Place place) {
   std::error_code ignored;
-  if (!base::Contains(value, '/') || value == "/") return base::FromUtf8(value);
+  if (value == "/") return value;
+  if (!base::Contains(value, '/')) return NameHere(value);
   if (fs::exists(value, ignored)) return DosPath(value);
   const fs::path parent = fs::path(value).parent_path();
-  // A switch such as /M1 lies in no folder.
-  if (parent.empty() || parent == parent.root_path()) return base::FromUtf8(value);
+  if (place == Place::kWholeWord) {
+    // A switch such as /M1 lies in no folder, and text such as "да/нет" is not taken for a path
+    // unless it plainly is one. The value of a switch is always a path.
+    if (parent.empty() || parent == parent.root_path()) return base::FromUtf8(value);
+    if (!fs::is_directory(parent, ignored) && !IsPlainlyAPath(value)) return base::FromUtf8(value);
+  }
   if (!fs::is_directory(parent, ignored)) {
-    // Text such as "да/нет" is not taken for a path unless it plainly is one.
-    if (!IsPlainlyAPath(value)) return base::FromUtf8(value);
     throw StartError("there is no folder " + parent.string() + " for " + value,
                      "Нет тако+й па+пки.");
   }
   // A file still to be written, such as a new letter, in a folder that is there.
   const std::string name = ShortNamesOf(fs::path(value).filename().string())[0];
   if (name.empty()) {
-    throw StartError(value + " does not exist, and its name does not fit DOS; " +
-                         "give a name of up to eight letters, a dot and three",
-                     "И+мя фа+йла не годи+тся для ДОС.");
+    // A mistyped name is far more likely than a new file with a long name.
+    throw StartError("there is no file " + value +
+                         "; a new file needs a name of up to eight letters, a dot and three",
+                     "Нет тако+го фа+йла.");
   }
   return base::JoinPath(DosPath(parent), name);
+}
+
+std::string Host::NameHere(const std::string& value) {
+  const std::string name = base::FromUtf8(value);
+  // A program looks for a name without a folder in its current directory, so it is looked up
+  // there. A name that DOS takes as it stands stays as it was given.
+  const Result<DirEntry> entry = value.empty() ? DosError::kFileNotFound : files_.Find(name);
+  if (!entry || base::EqualIgnoringCase(entry->name, name)) return name;
+  return base::JoinPath(files_.CurrentDirectory(), entry->name);
 }
 
 std::string Host::DosPath(const fs::path& linux_path) const {

@@ -30,11 +30,15 @@ class Host {
  private:
   void OpenTranscript(const std::filesystem::path& path);
   void EnterFirstDirectory();
-  // A Linux path in a word of the command, whole or as a switch's value, becomes its DOS path:
-  // that of the file or folder, or of a new file in a folder on a drive. Throws StartError when a
-  // plain path leads into no folder.
-  std::string DosWord(const std::string& linux_word) const;
-  std::string DosValue(const std::string& value) const;
+  // Where a text stands in a word of the command.
+  enum class Place { kWholeWord, kSwitchValue };
+  // A Linux path in an argument of the command, whole or as a switch's value, becomes its DOS
+  // path: that of the file or folder, or of a new file in a folder on a drive. So does a name
+  // without a folder that DOS would not take as it stands. Throws StartError when a path leads
+  // into no folder, or names a missing file by a name unfit for DOS.
+  std::string DosWord(const std::string& linux_word);
+  std::string DosValue(const std::string& value, Place place);
+  std::string NameHere(const std::string& value);
   // Throws StartError when the path lies on no drive.
   std::string DosPath(const std::filesystem::path& linux_path) const;
   // The desk's status is the last ERRORLEVEL that they leave. The loops of the file manager and of
