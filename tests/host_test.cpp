@@ -206,5 +206,18 @@ TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndAStatusOfItsOwn) {
   }
 }
 
+TEST_F(HostTest, TheTranscriptHoldsWhyTheDeskCouldNotStart) {
+  const std::pair<HostRun, const char*> cases[] = {
+      {host.Run({"tarlem", "/F1=/no/such/folder/X.TXT"}), "Нет тако+й па+пки."},
+      {host.Run({"--drive", "F=/no/such/folder"}), "Нет па+пки для ди+ска."},
+      {host.Run({"probe"}, {"key Hyper+X"}), "Оши+бка в сцена+рии."},
+  };
+  for (const auto& [run, reason] : cases) {
+    EXPECT_EQ(run.status, kCannotStart) << reason;
+    EXPECT_THAT(run.Heard(),
+                ElementsAre(std::string("Ток деск не мо+жет нача+ть рабо+ту. ") + reason + ","));
+  }
+}
+
 }  // namespace
 }  // namespace platform::testing

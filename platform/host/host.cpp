@@ -56,11 +56,11 @@ bool LeadsSomewhere(const fs::path& path) {
 
 }  // namespace
 
-Host::Host(const Options& options)
+Host::Host(const Options& options, TranscriptFile& transcript)
     : options_(options),
+      transcript_(transcript),
       drives_(ChooseDrives(options.drives)),
-      files_(drives_, State().directories),
-      transcript_([this](const std::string& line) { *transcript_stream_ << line << std::endl; }) {
+      files_(drives_, State().directories) {
   const fs::path& folder = drives_.at('C');
   const FillReport filled = FillSystemFolder(ShippedFilesFolder(), folder);
   for (const KeptFile& kept : filled.kept) {
@@ -76,14 +76,6 @@ Host::Host(const Options& options)
     const bool own_name = command_.empty() && !base::Contains(word, '/');
     command_.push_back(own_name ? base::FromUtf8(word) : DosWord(word));
   }
-  if (options.transcript) OpenTranscript(*options.transcript);
-}
-
-void Host::CheckTranscript() const {
-  if (options_.transcript && !*transcript_stream_) {
-    throw StartError("cannot write " + options_.transcript->string(),
-                     "Нельзя+ записа+ть протоко+л.");
-  }
 }
 
 int Host::Run(World& world, const AwaitCall& await_call, std::optional<StandardStreams> streams) {
@@ -92,21 +84,11 @@ int Host::Run(World& world, const AwaitCall& await_call, std::optional<StandardS
       ProgramsFolder(), memory_.Descriptor(), drives_,
       [&](int link) { return await_call(link, machine->Time()); },
       [&](std::string_view program) { machine->ReportLostResident(program); });
-  machine.emplace(State(), world, files_, programs, transcript_,
+  machine.emplace(State(), world, files_, programs, Record(),
                   MachineOptions{.speech = options_.speech && !streams,
                                  .free_memory = AvailableMemory,
                                  .streams = streams});
   return machine->Operate([&](Interpreter& interpreter) { RunCommands(interpreter); });
-}
-
-void Host::OpenTranscript(const fs::path& path) {
-  // Opening these anew would empty a log that they lead to, and fails on a socket.
-  if (path == "/dev/stdout" || path == "/dev/stderr") {
-    transcript_stream_ = path == "/dev/stdout" ? &std::cout : &std::cerr;
-  } else {
-    transcript_file_.open(path);
-  }
-  CheckTranscript();
 }
 
 void Host::EnterFirstDirectory() {

@@ -2,11 +2,10 @@
 // the commands to run.
 #pragma once
 
-#include <fstream>
-
 #include "platform/host/child_programs.h"
 #include "platform/host/options.h"
 #include "platform/host/shared_memory.h"
+#include "platform/host/transcript_file.h"
 #include "platform/machine/machine.h"
 
 namespace platform {
@@ -16,19 +15,15 @@ class Host {
   using AwaitCall = std::function<bool(int link, Timeline& timeline)>;
 
   // Throws StartError.
-  explicit Host(const Options& options);
+  Host(const Options& options, TranscriptFile& transcript);
 
   // Builds the machine in `world`, runs the commands on it and gives the exit status.
   int Run(World& world, const AwaitCall& await_call, std::optional<StandardStreams> streams = {});
 
-  // Throws StartError unless all of the transcript has been written.
-  void CheckTranscript() const;
-
   SharedState& State() { return memory_.State(); }
-  Transcript& Record() { return transcript_; }
+  Transcript& Record() { return transcript_.Record(); }
 
  private:
-  void OpenTranscript(const std::filesystem::path& path);
   void EnterFirstDirectory();
   // Where a text stands in a word of the command.
   enum class Place { kWholeWord, kSwitchValue };
@@ -46,13 +41,11 @@ class Host {
   void RunCommands(Interpreter& interpreter) const;
 
   const Options& options_;
+  TranscriptFile& transcript_;
   DriveRoots drives_;
   SharedMemory memory_;
   DosFiles files_;
   std::vector<std::string> command_;
-  std::ofstream transcript_file_;
-  std::ostream* transcript_stream_ = &transcript_file_;
-  Transcript transcript_;
 };
 
 // The three ways to run it; each gives the exit status.

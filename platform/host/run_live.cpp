@@ -90,18 +90,21 @@ void PrintLastScreen(const Frame& frame) {
 int RunLive(const Options& options) {
   // First of all, so that a host that is refused has not emptied the other's transcript.
   const SystemFolderLock lock(ChooseDrives(options.drives).at('C'));
-  Host host(options);
-  BlockEndingSignals();
-  const OpenedLoudspeaker sound = OpenLoudspeaker();
-  if (!sound.complaint.empty()) std::cerr << sound.complaint << '\n';
+  TranscriptFile transcript(options.transcript);
+  return transcript.Noting([&] {
+    Host host(options, transcript);
+    BlockEndingSignals();
+    const OpenedLoudspeaker sound = OpenLoudspeaker();
+    if (!sound.complaint.empty()) std::cerr << sound.complaint << '\n';
 
-  host.State().time.StartReal(options.clock);
-  const int status = RunBesideFrontEnd(host, *OpenFrontEnd(options.front_end), sound);
-  PrintLastScreen(host.State().frame);
-  // Printed once more, now that no screen stands over it.
-  if (!sound.complaint.empty()) std::cerr << sound.complaint << '\n';
-  host.CheckTranscript();
-  return status;
+    host.State().time.StartReal(options.clock);
+    const int status = RunBesideFrontEnd(host, *OpenFrontEnd(options.front_end), sound);
+    PrintLastScreen(host.State().frame);
+    // Printed once more, now that no screen stands over it.
+    if (!sound.complaint.empty()) std::cerr << sound.complaint << '\n';
+    transcript.Check();
+    return status;
+  });
 }
 
 }  // namespace platform
