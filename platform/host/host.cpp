@@ -64,12 +64,13 @@ Host::Host(const Options& options, TranscriptFile& transcript)
   const fs::path& folder = drives_.at('C');
   const FillReport filled = FillSystemFolder(ShippedFilesFolder(), folder);
   for (const KeptFile& kept : filled.kept) {
-    std::cerr << "talkdesk: " << kept.dos_path << " stays as you changed it; the new version is "
-              << kept.new_version.string() << '\n';
+    notices_.push_back("talkdesk: " + base::ToUtf8(kept.dos_path) +
+                       " stays as you changed it; the new version is " + kept.new_version.string());
   }
   if (!filled.complete) {
-    std::cerr << "talkdesk: not all files could be put into " << folder.string() << '\n';
+    notices_.push_back("talkdesk: not all files could be put into " + folder.string());
   }
+  for (const std::string& notice : notices_) std::cerr << notice << '\n';
   EnterFirstDirectory();
   for (const std::string& word : options.command) {
     // The command's own name is looked for by the interpreter, unless it is a Linux path.

@@ -20,6 +20,10 @@ class Host {
   // Builds the machine in `world`, runs the commands on it and gives the exit status.
   int Run(World& world, const AwaitCall& await_call, std::optional<StandardStreams> streams = {});
 
+  // What the user should know before the machine starts, such as a file of C: that was kept as
+  // the user changed it. They have been printed already.
+  const std::vector<std::string>& Notices() const { return notices_; }
+
   SharedState& State() { return memory_.State(); }
   Transcript& Record() { return transcript_.Record(); }
 
@@ -46,6 +50,7 @@ class Host {
   SharedMemory memory_;
   DosFiles files_;
   std::vector<std::string> command_;
+  std::vector<std::string> notices_;
 };
 
 // The three ways to run it; each gives the exit status.
