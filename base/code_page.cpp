@@ -1,5 +1,7 @@
 #include "base/code_page.h"
 
+#include "base/nearest_character.h"
+
 namespace base {
 namespace {
 
@@ -44,6 +46,20 @@ std::optional<std::string> FromUtf8Exactly(std::string_view utf8) {
 std::string FromUtf8(std::string_view utf8) {
   std::string text;
   while (!utf8.empty()) text += FromUnicode(TakeUtf8(utf8)).value_or('?');
+  return text;
+}
+
+std::string FromUtf8Nearest(std::string_view utf8) {
+  std::string text;
+  while (!utf8.empty()) {
+    const char32_t point = TakeUtf8(utf8);
+    const std::string_view longer = LongerNearForm(point);
+    if (!longer.empty()) {
+      text += longer;
+    } else if (!IsDropped(point)) {
+      text += NearestInOurs(point);
+    }
+  }
   return text;
 }
 

@@ -52,6 +52,13 @@ TEST_F(HostTest, ClosingUnwindsTheProgramButTheEndOfTheScriptDoesNot) {
   EXPECT_EQ(host.Read("KEPT.TXT"), "работа");
 }
 
+TEST_F(HostTest, TextFromLinuxTakesTheNearFormsOfWhatOurCodePageLacks) {
+  const HostRun run =
+      host.Run({"-c", "probe пʼять за́мок -12…-17", "probe", "1941—1945", "«-5»", "x☺"},
+               {"key Esc", "key Esc"});
+  EXPECT_THAT(run.Heard(), ElementsAre("п'ять замок -12...-17,", "1941-1945 \"-5\" x?,"));
+}
+
 TEST_F(HostTest, TheScriptAndTheTranscriptMayBeTheStandardStreams) {
   const HostRun run = host.RunFromShell(
       "talkdesk",

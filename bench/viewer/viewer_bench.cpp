@@ -57,6 +57,11 @@ void Measure(int megabytes) {
   std::printf("%3d MB search: %7.1f ms (goal: under %d)\n", megabytes, search.back().count(),
               300 * scale);
 
+  // Writing the book to a file reads every line as search does, so it should take about as long.
+  const auto write = TimeSteps(machine, {"key F2", "type COPY.TXT", "key Enter"});
+  std::printf("%3d MB write:  %7.1f ms, %.1f times the search (goal: at most 3)\n", megabytes,
+              write.back().count(), write.back() / search.back());
+
   // More than the way to the driver: the whole line is spoken and the window drawn.
   platform::testing::Steps steps(kLineMoves, "key Down");
   steps.front() = "key Ctrl+A";

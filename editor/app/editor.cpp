@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
+#include <utility>
 
 #include "base/text_lines.h"
 #include "editor/app/command_codes.h"
@@ -56,7 +56,7 @@ Editor::Editor(const platform::Services& services, Console& console, LanguageFil
       search_(console, windows_, params_.histories),
       blocks_(console, services.files, windows_, documents_, browser_),
       files_(console, services.files, windows_, documents_, browser_),
-      disk_(console, services.files, windows_, browser_, params_.histories),
+      disk_(console, services.files, windows_, documents_, browser_, params_.histories),
       format_(console, services.files, services.clock, windows_, documents_, params_.parameters) {}
 
 void Editor::Run() {
@@ -64,8 +64,9 @@ void Editor::Run() {
     Start();
     Finish(MainLoop() == Alt('Z'));
   } catch (const platform::MachineClosing&) {
-    documents_.Rescue(windows_.first);
-    documents_.Rescue(windows_.second);
+    for (TextWindow* window : {&windows_.first, &windows_.second, &windows_.pocket}) {
+      documents_.Rescue(*window);
+    }
     throw;
   }
 }
@@ -87,7 +88,9 @@ Key Editor::MainLoop() {
   const platform::Clock& clock = services_.clock;
   for (platform::Instant next_copy = clock.Now() + kWorkCopyInterval;;) {
     console_.display.RedrawWindow(Window());
-    if (const auto pressed = console_.input.WaitFor(next_copy - clock.Now(), kTextButtons)) {
+    std::optional<Key> pressed = console_.input.TakeKeptKey();
+    if (!pressed) pressed = console_.input.WaitFor(next_copy - clock.Now(), kTextButtons);
+    if (pressed) {
       const Key key = HandleKey(*pressed);
       if (key == Alt('X') || key == Alt('Z')) return key;
     } else {
@@ -100,19 +103,21 @@ Key Editor::MainLoop() {
 void Editor::WriteTimedCopy() {
   TextWindow& window = Window();
   if (&window == &windows_.pocket || !window.text.unsaved || !window.text.uncopied) return;
-  if (documents_.WriteWorkCopy(window)) console_.tones.PlayTone({80, 100ms, 50});
+  const SaveOutcome written = documents_.WriteWorkCopy(window, true);
+  if (written) {
+    console_.tones.PlayTone({80, 100ms, 50});
+  } else if (!std::exchange(window.copy_failure_said, true)) {
+    // It is tried again at every interval, and said again once it has worked.
+    MessageBox(console_, documents_.WhyNoCopy(window, written));
+  }
 }
 
+// A file that the user has opened in the pocket is asked about as a window's is.
 void Editor::Finish(bool keep_state) {
-  std::vector<TextWindow*> saved;
-  for (TextWindow* window : {&windows_.first, &windows_.second}) {
+  for (TextWindow* window : {&windows_.first, &windows_.second, &windows_.pocket}) {
+    if (!documents_.KeepsCopies(*window)) continue;
     documents_.SaveIfChanged(*window, keep_state);
-    // What the user would not save, or could not, lives on in its working copy.
-    if (window->text.unsaved) {
-      documents_.Rescue(*window);
-    } else {
-      saved.push_back(window);
-    }
+    documents_.LetGo(*window);
     window->text.NoteSaved();
   }
   if (!bookmark_file_.IsEmpty() && !IgnoresSwitchOverText("/SLF=", bookmark_file_)) {
@@ -124,8 +129,6 @@ void Editor::Finish(bool keep_state) {
     RunMenuCommand(kWriteParamFile);
     console_.tones.PlayTone({200, 100ms, 70});
   }
-  for (TextWindow* window : saved) documents_.DeleteWorkCopies(*window);
-  documents_.DeleteReleasedCopies();
   // The collection lives for one run, unless the user has made it a text of a window.
   if (!documents_.HolderOf(services_.files.FullPath(kCollectionFile))) {
     (void)services_.files.Delete(kCollectionFile);

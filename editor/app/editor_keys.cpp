@@ -90,10 +90,7 @@ Key Editor::EditKeys(Key key) {
   static constexpr KeyAction kActions[] = {
       {Alt(Key::kF5), [](Editor& e) { ReadOn(e.console_, e.Window()); }},
       {Shift(Key::kF5),
-       [](Editor& e) {
-         const auto next = MessageBox(e.console_, PositionText(e.Window().text.cursor));
-         if (next) e.console_.input.Queue(*next);
-       }},
+       [](Editor& e) { MessageBox(e.console_, PositionText(e.Window().text.cursor)); }},
       {Key::kF6, [](Editor& e) { e.dictionary_.LookUpAtCursor(e.Window().text, true); }},
       {Alt(Key::kF6), [](Editor& e) { e.dictionary_.LookUpAtCursor(e.Window().text, false); }},
       {Shift(Key::kF6), [](Editor& e) { e.dictionary_.LookUpTypedWords(); }},

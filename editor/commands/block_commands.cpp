@@ -1,5 +1,7 @@
 #include "editor/commands/block_commands.h"
 
+#include <utility>
+
 #include "editor/commands/file_commands.h"
 #include "editor/ui/reading.h"
 
@@ -45,8 +47,16 @@ void BlockCommands::MarkEnd() {
   Report(BlockResult::kDone, "Блок ко+н"_cp);
 }
 
+// A file opened in the pocket is let go only for a block that takes its place.
 void BlockCommands::PutInPocket() {
-  Report(PutBlockInPocket(Text(), windows_.pocket.text), "Есть"_cp);
+  LineStore& pocket = windows_.pocket.text;
+  LineStore taken = pocket;
+  const BlockResult result = PutBlockInPocket(Text(), taken);
+  if (result == BlockResult::kDone) {
+    if (&Text() != &pocket) documents_.LetPocketGo();
+    pocket = std::move(taken);
+  }
+  Report(result, "Есть"_cp);
 }
 
 void BlockCommands::Copy() { Report(CopyBlock(Text()), "Блок скопи+рован"_cp); }
@@ -124,7 +134,9 @@ void BlockCommands::WriteToFile() {
   const std::optional<FileName> name = AskFile(FileNamePrompt());
   if (!name) return;
   // Over a window's file it would be lost at the window's next save, or would replace its text.
-  if (const std::optional<int> holder = documents_.HolderOf(name->path)) {
+  if (const std::string refused = WhyNameRefused(*name); !refused.empty()) {
+    MessageBox(console_, "Блок в  Файл  не записан, файл "_cp + name->typed + refused);
+  } else if (const std::optional<int> holder = documents_.HolderOf(name->path)) {
     MessageBox(console_, "Блок в  Файл  не записан, файл "_cp + name->typed + " открыт "_cp +
                              Documents::WhereHeld(*holder));
   } else if (const SaveOutcome written = WriteBlock(*block, *name)) {

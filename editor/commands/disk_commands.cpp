@@ -74,6 +74,7 @@ void DiskCommands::ListFilesInPocket() {
   if (CountsAsEmpty(pocket) ||
       AskYesNo(console_, {" Очистить карман? "_cp, " В кармане остался текст."_cp,
                           " Хотите заменить его на список файлов?"_cp})) {
+    documents_.LetPocketGo();
     pocket.ClearText(StoreKind::kList);
     pocket.AppendLine(kFileListHead);
   } else {

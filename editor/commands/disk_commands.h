@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/desk/documents.h"
 #include "editor/desk/text_window.h"
 #include "editor/files/param_file.h"
 #include "editor/ui/browser.h"
@@ -18,11 +19,12 @@ FileName ListedFile(const platform::Files& files, const TextWindow& list, int li
 
 class DiskCommands {
  public:
-  DiskCommands(Console& console, platform::Files& files, TextWindows& windows, Browser& browser,
-               Histories& histories)
+  DiskCommands(Console& console, platform::Files& files, TextWindows& windows, Documents& documents,
+               Browser& browser, Histories& histories)
       : console_(console),
         files_(files),
         windows_(windows),
+        documents_(documents),
         browser_(browser),
         histories_(histories) {}
 
@@ -43,6 +45,7 @@ class DiskCommands {
   Console& console_;
   platform::Files& files_;
   TextWindows& windows_;
+  Documents& documents_;
   Browser& browser_;
   Histories& histories_;
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "base/dos_path.h"
 #include "editor/commands/block_commands.h"
@@ -50,16 +49,8 @@ bool FileCommands::Browse() {
 }
 
 bool FileCommands::Open(const FileName& name) {
-  const FileName old_name = Window().name;
-  // A text that the user would not save leaves its copy: it is the only place of its changes.
-  std::vector<std::string> old_copies;
-  if (!Window().text.unsaved) old_copies = documents_.WorkCopiesOf(Window());
   const Documents::Opened opened = documents_.OpenChosenFile(Window(), name);
   if (opened == Documents::Opened::kNothing) return false;
-  // Opening a file again after a crash must not cost it the copy that is yet to be loaded.
-  if (opened == Documents::Opened::kWhole && !IsSameFile(files_, old_name.path, name.path)) {
-    for (const std::string& copy : old_copies) documents_.DeleteWorkCopy(copy);
-  }
   ShowNewText();
   return opened == Documents::Opened::kWhole;
 }
@@ -67,7 +58,6 @@ bool FileCommands::Open(const FileName& name) {
 void FileCommands::LoadWorkCopy() {
   TextWindow& window = Window();
   if (window.HoldsFileList()) return OpenByName();
-  // Saving the file lets its earlier copy go, but not the one that is about to be loaded.
   const std::string path = documents_.CopyToLoad(window);
   documents_.SaveIfChanged(window, false);
   LineStore copy(StoreKind::kText, kWorkCopyCapacity);
@@ -78,9 +68,7 @@ void FileCommands::LoadWorkCopy() {
                result.Incomplete() ? "Ошибка чтения рабочей копии!"_cp : "Нет рабочей копии!"_cp);
     return;
   }
-  window.text.TakeLines(std::move(copy));
-  window.text.NoteChange();
-  documents_.NoteCopyLoaded(window, path);
+  documents_.TakeCopy(window, path, std::move(copy));
   ShowNewText();
 }
 
@@ -97,7 +85,8 @@ void FileCommands::OpenCollection() {
       window.name.typed);
   if (!answer.Given()) return;
   const FileName name = documents_.NameFor(window, answer.text);
-  if (documents_.RefusesHeld(window, name, kNameAction)) return;
+  if (documents_.RefusesName(window, name, kNameAction)) return;
+  documents_.LetGo(window);
   window.name = name;
   window.text.TakeLines(std::move(collection));
   window.text.NoteChange();
@@ -106,13 +95,15 @@ void FileCommands::OpenCollection() {
 
 void FileCommands::StartNewText() {
   documents_.SaveIfChanged(Window(), false);
+  documents_.LetGo(Window());
   Window().text.StartNewText(kNewTextLines);
 }
 
 void FileCommands::StartNewFile() {
   documents_.SaveIfChanged(Window(), false);
   const auto [key, name] = AskFileName();
-  if (key != Key::kEnter || documents_.RefusesHeld(Window(), name, kNameAction)) return;
+  if (key != Key::kEnter || documents_.RefusesName(Window(), name, kNameAction)) return;
+  documents_.LetGo(Window());
   if (!name.IsEmpty()) Window().name = name;
   Window().text.StartNewText(kNewTextLines);
   documents_.UseUsualFormat(Window().text);
@@ -122,7 +113,7 @@ void FileCommands::StartNewFile() {
 void FileCommands::Rename() {
   const auto [key, name] = AskFileName();
   if (key == Key::kEnter && !name.IsEmpty() &&
-      !documents_.RefusesHeld(Window(), name, kNameAction)) {
+      !documents_.RefusesName(Window(), name, kNameAction)) {
     Window().name = name;
   }
   Window().text.NoteChange();
@@ -160,8 +151,13 @@ void FileCommands::SaveAs() {
 }
 
 void FileCommands::SaveUnder(const FileName& name) {
-  const SaveOutcome saved = documents_.Save(Window(), name);
   const std::string file = name.IsEmpty() ? ""_cp : ' ' + name.typed;
+  // The text's own name may come from an earlier run, and is kept.
+  if (const std::string refused = WhyNameRefused(name);
+      !refused.empty() && !IsSameFile(files_, name.path, Window().name.path)) {
+    return MessageBox(console_, " Невозможно записать файл"_cp + file + refused);
+  }
+  const SaveOutcome saved = documents_.Save(Window(), name);
   MessageBox(console_, saved
                            ? " Файл сохранен "_cp
                            : " Невозможно записать файл"_cp + file + Documents::WhyNotSaved(saved));
@@ -172,8 +168,11 @@ void FileCommands::SavePocket() {
       {" проверьте имя файла "_cp, " Карман записывается в файл с именем"_cp, " ", 29, true},
       Window().name.typed);
   if (!answer.Entered()) return;
-  if (const SaveOutcome saved =
-          documents_.Save(windows_.pocket, documents_.NameFor(Window(), answer.text))) {
+  const FileName name = documents_.NameFor(Window(), answer.text);
+  if (const std::string refused = WhyNameRefused(name); !refused.empty()) {
+    return MessageBox(console_, " Невозможно записать файл   "_cp + answer.text + refused);
+  }
+  if (const SaveOutcome saved = documents_.Save(windows_.pocket, name)) {
     MessageBox(console_, " Записан файл   "_cp + answer.text, 2);
   } else {
     MessageBox(console_,
@@ -182,11 +181,9 @@ void FileCommands::SavePocket() {
 }
 
 void FileCommands::WriteWorkCopy() {
-  const SaveOutcome written = documents_.WriteWorkCopy(Window());
-  if (written) return;
-  const std::string copy = Window().name.IsEmpty() ? documents_.WorkCopyPath(Window())
-                                                   : WorkCopyName(Window().name.typed);
-  MessageBox(console_, " Невозможно записать файл "_cp + copy + Documents::WhyNotSaved(written));
+  if (const SaveOutcome written = documents_.WriteWorkCopy(Window()); !written) {
+    MessageBox(console_, documents_.WhyNoCopy(Window(), written));
+  }
 }
 
 void FileCommands::ShowName() {

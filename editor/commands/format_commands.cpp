@@ -52,11 +52,13 @@ class UserAtPrinter final : public PrinterAttendant {
  public:
   explicit UserAtPrinter(Console& console) : console_(console) {}
 
-  bool WantsToGoOn(Trouble trouble) override {
+  bool WantsToGoOn(Trouble trouble, DosError error) override {
     const std::string keys = " Ввод да, ескейп нет"_cp;
+    // A failed write says at once why it failed, as every other does.
     const Question questions[] = {
         {" Проверьте бумагу "_cp, " Вставьте новый лист"_cp, " и нажмите ВВОД"_cp},
-        {" Проверьте принтер "_cp, " Ошибка принтера, Хотите продолжить"_cp, keys},
+        {" Проверьте принтер "_cp,
+         " Ошибка принтера"_cp + WhyNotWritten(error) + ", Хотите продолжить"_cp, keys, true},
         {" Пауза "_cp, " Распечатка остановлена, Хотите продолжить"_cp, keys}};
     return AskYesNo(console_, questions[static_cast<int>(trouble)]);
   }
@@ -124,8 +126,12 @@ void FormatCommands::RemoveMarkers() {
 
 void FormatCommands::Print() {
   UserAtPrinter user(console_);
-  PrintText(Text(), parameters_, files_, user);
-  console_.speech.SendSpeech("Распечатка завершена"_cp);
+  if (const DosError failure = PrintText(Text(), parameters_, files_, user);
+      base::Failed(failure)) {
+    console_.speech.SayMessage("Распечатка не завершена"_cp + WhyNotWritten(failure));
+  } else {
+    console_.speech.SendSpeech("Распечатка завершена"_cp);
+  }
 }
 
 void FormatCommands::ConvertEncoding() {
@@ -146,6 +152,7 @@ void FormatCommands::ConvertEncoding() {
   }
   LineStore converted = ConvertLexicon(Text(), *encoding);
   LineStore& pocket = windows_.pocket.text;
+  if (&pocket != &Text()) documents_.LetPocketGo();
   if (&pocket == &Text()) {
     pocket = std::move(converted);
   } else {

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kPocket = TextWindows::kPocket;
 constexpr int kFirst = TextWindows::kFirst;
-constexpr std::string_view kPocketFile = "KARMAN.TXT";
 
 }  // namespace
 
@@ -16,7 +15,7 @@ void Desk::LoadWindows(const Options& options) {
   auto& slots = params_.StateSlots;
   if (!options.window2_file.empty()) slots[windows_.Window2Slot] = '|' + options.window2_file + '|';
   for (int slot = kFirst; slot <= kLastSlot; ++slot) {
-    slot_files_[slot] = Resolve(files_, FileNameIn(slots[slot]));
+    windows_.slot_files[slot] = Resolve(files_, FileNameIn(slots[slot]));
   }
   // Window 1 comes first: a pocket or window 2 that names its file is refused it.
   windows_.Window1FromCommandLine = !options.window1_file.empty();
@@ -33,25 +32,26 @@ void Desk::LoadWindows(const Options& options) {
   }
   documents_.LoadWindowFile(windows_.pocket, windows_.pocket_file);
 
-  if (documents_.RefusesHeld(windows_.second, slot_files_[windows_.Window2Slot], kOpenAction)) {
-    slot_files_[windows_.Window2Slot] = {};
+  if (documents_.RefusesHeld(windows_.second, windows_.slot_files[windows_.Window2Slot],
+                             kOpenAction)) {
+    windows_.slot_files[windows_.Window2Slot] = {};
   }
   LoadSlot(windows_.second, windows_.Window2Slot, false);
-  documents_.AnnounceEarlierCopies(windows_.first);
-  documents_.AnnounceEarlierCopies(windows_.second);
+  documents_.AnnounceCopiesAtStart();
   Settings::ApplyOwnSettings(windows_.second, SettingsIn(slots[windows_.Window2Slot]));
   windows_.first.text.kind = windows_.second.text.kind = StoreKind::kText;
 }
 
 void Desk::LoadSlot(TextWindow& window, int slot, bool announce_copies) {
-  if (documents_.LoadWindowFile(window, slot_files_[slot], announce_copies)) {
+  if (documents_.LoadWindowFile(window, windows_.slot_files[slot], announce_copies)) {
     RestoreWindowState(window, params_.StateSlots[slot]);
   }
 }
 
 void Desk::SwitchTo(int number) {
   const bool changes_slot = number > kFirst && number != windows_.Window2Slot;
-  if (changes_slot && documents_.RefusesHeld(windows_.second, slot_files_[number], kOpenAction)) {
+  if (changes_slot &&
+      documents_.RefusesHeld(windows_.second, windows_.slot_files[number], kOpenAction)) {
     return;
   }
   const int left = windows_.CurrentWindow;
@@ -81,7 +81,7 @@ void Desk::ChangeSlot(int slot) {
   documents_.SaveIfChanged(window, true);
   // The text may have been saved under another name.
   params_.StateSlots[windows_.Window2Slot] = SaveWindowSettings(SaveWindowState(window), settings);
-  slot_files_[windows_.Window2Slot] = window.name;
+  windows_.slot_files[windows_.Window2Slot] = window.name;
   windows_.Window2Slot = slot;
   LoadSlot(window, slot);
 }
@@ -94,7 +94,7 @@ void Desk::Enter(int number) {
   // Window 1 is announced in the voice of the window that is left, the others in their own.
   if (number == kFirst) console_.speech.SendSpeech("О Один"_cp);
   if (number == kPocket) {
-    window.name = Resolve(files_, kPocketFile);
+    if (!windows_.PocketHoldsOpenedFile()) window.name = Resolve(files_, kPocketFile);
   } else {
     settings_.ApplyWindowSettings(window, SettingsIn(params_.StateSlots[number]));
   }

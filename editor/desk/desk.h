@@ -1,7 +1,6 @@
 // Switching between the windows, and keeping each file's place and settings in its slot.
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "editor/desk/documents.h"
@@ -46,8 +45,6 @@ class Desk {
   Settings& settings_;
   ParamFile& params_;
   const FileName param_file_;
-  // A state string has the name as it was typed; these remember where it led.
-  std::array<FileName, kLastSlot + 1> slot_files_;
 };
 
 }  // namespace editor

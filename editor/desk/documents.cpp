@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/dos_path.h"
+
 namespace editor {
 namespace {
 
@@ -16,7 +18,7 @@ void Fill(TextWindow& window, const FileName& name, LineStore text, const LoadRe
   window.incomplete_source = result.Incomplete() ? name.path : "";
   window.text.TakeLines(std::move(text));
   window.copy_in_use.clear();
-  window.began_nameless = name.IsEmpty();
+  window.copy_loaded = window.copy_failure_said = false;
   window.frame.ScrollColumn = 0;
   window.SearchHit = false;
 }
@@ -34,10 +36,15 @@ std::string WhyNotWritten(DosError error) {
   }
 }
 
+std::string WhyNameRefused(const FileName& name) {
+  return base::IsWholeName(name.typed) ? std::string() : ", неверный путь"_cp;
+}
+
 bool Documents::LoadWindowFile(TextWindow& window, const FileName& name, bool announce_copies) {
   LineStore text;
   const LoadResult result = name.IsEmpty() ? LoadResult() : LoadTextFile(files_, name.path, text);
   if (name.IsEmpty() || (result.NotRead() && text.Count() == 0)) text.StartNewText(kNewTextLines);
+  LetGo(window);
   Fill(window, name, std::move(text), result);
   window.frame.Title = " Файл "_cp + name.typed;
   UseUsualFormat(window.text);
@@ -50,12 +57,15 @@ bool Documents::LoadWindowFile(TextWindow& window, const FileName& name, bool an
 }
 
 Documents::Opened Documents::OpenChosenFile(TextWindow& window, const FileName& name) {
-  if (name.IsEmpty() || RefusesHeld(window, name, kOpenAction)) return Opened::kNothing;
+  if (name.IsEmpty() || RefusesName(window, name, kOpenAction)) return Opened::kNothing;
   RememberInHistory(params_.histories.file_names, name.typed);
   LineStore text;
   const LoadResult result = LoadTextFile(files_, name.path, text);
   if (result.status == LoadStatus::kMissing) text.StartNewText(kOpenedNewTextLines);
-  if (result.status != LoadStatus::kUnreadable) Fill(window, name, std::move(text), result);
+  if (result.status != LoadStatus::kUnreadable) {
+    LetGo(window);
+    Fill(window, name, std::move(text), result);
+  }
   ReportLoad(result, name);
 
   if (result.status == LoadStatus::kUnreadable) return Opened::kNothing;
@@ -120,24 +130,31 @@ SaveOutcome Documents::Save(TextWindow& window, const FileName& name) {
     return {.held_by = holder};
   }
   std::string backup = BackupName(name.path);
-  if (IsSameFile(files_, backup, name.path) || IsWindowFile(backup)) backup.clear();
+  if (IsSameFile(files_, backup, name.path)) {
+    backup.clear();
+  } else if (const std::optional<int> holder = HeldBy(backup)) {
+    // A text's own file would live on only as another's backup, and be replaced by the next.
+    MessageBox(console_, " Файл "_cp + BackupName(name.typed) + " открыт "_cp + WhereHeld(*holder) +
+                             " и не заменен резервной копией"_cp);
+    backup.clear();
+  }
   if (const DosError error = SaveTextFile(files_, window.text, name.path, backup); Failed(error)) {
     return {.error = error};
   }
-  if (IsSameFile(files_, name.path, window.name.path)) {
-    window.text.NoteSaved();
-    ReleaseKeptCopies(window);
-  }
+  if (IsSameFile(files_, name.path, window.name.path)) window.text.NoteSaved();
   return {.saved = true};
 }
 
 void Documents::SaveIfChanged(TextWindow& window, bool without_asking) {
+  declined_ = nullptr;
   if (!window.text.unsaved) return;
+  bool failed = false;
   if (without_asking) {
     const SaveOutcome saved = Save(window, window.name);
     console_.speech.SendSpeech(saved ? "Есть"_cp : "Ошибка сохранения, проверьте имя файла"_cp);
     if (saved) return;
     console_.speech.SayMessage(WhyNotSaved(saved));
+    failed = true;
   }
   std::string title = " хотите сохранить? "_cp;
   // The question names its file at once: at the end two of them may come one after the other.
@@ -155,10 +172,12 @@ void Documents::SaveIfChanged(TextWindow& window, bool without_asking) {
                 window.name.typed);
     if (answer.Given()) {
       const FileName named = NameFor(window, answer.text);
-      if (!RefusesHeld(window, named, kNameAction)) window.name = named;
+      if (!RefusesName(window, named, kNameAction)) window.name = named;
     }
     title = " хотите сохранить?"_cp;
+    failed = true;
   }
+  if (!failed) declined_ = &window;
 }
 
 std::optional<int> Documents::HolderOf(std::string_view path) const {
@@ -178,6 +197,16 @@ bool Documents::RefusesHeld(const TextWindow& window, const FileName& name,
   if (!holder || *holder == NumberOf(window)) return false;
   MessageBox(console_, " Невозможно "_cp + std::string(action) + ' ' + name.typed +
                            ", он открыт "_cp + WhereHeld(*holder));
+  return true;
+}
+
+bool Documents::RefusesName(const TextWindow& window, const FileName& name,
+                            std::string_view action) {
+  const std::string refused = WhyNameRefused(name);
+  if (refused.empty() || IsSameFile(files_, name.path, window.name.path)) {
+    return RefusesHeld(window, name, action);
+  }
+  MessageBox(console_, " Невозможно "_cp + std::string(action) + ' ' + name.typed + refused);
   return true;
 }
 
@@ -209,9 +238,14 @@ Answer Documents::AskName(const Prompt& prompt, std::string_view value) {
   return InputLine(console_, prompt, value, params_.histories.file_names);
 }
 
-bool Documents::IsWindowFile(std::string_view path) const {
-  return IsSameFile(files_, path, windows_.first.name.path) ||
-         IsSameFile(files_, path, windows_.second.name.path);
+std::optional<int> Documents::HeldBy(std::string_view path) const {
+  if (const std::optional<int> holder = HolderOf(path)) return holder;
+  for (int slot = TextWindows::kFirst + 1; slot <= kLastSlot; ++slot) {
+    if (slot != windows_.Window2Slot && IsSameFile(files_, path, windows_.slot_files[slot].path)) {
+      return slot;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace editor

@@ -40,6 +40,9 @@ inline constexpr base::Literal kNameAction = "назвать текст файл
 
 // ", нет места на диске" and the like, where the error tells why; empty where it does not.
 std::string WhyNotWritten(DosError error);
+// ", неверный путь" for a name that the desk refuses, since a switch's value or a batch line would
+// cut it: the manager could not open its file again. Empty for any other name.
+std::string WhyNameRefused(const FileName& name);
 
 class Documents {
  public:
@@ -66,30 +69,35 @@ class Documents {
   // Goes on asking until the text is saved or the user says no.
   void SaveIfChanged(TextWindow& window, bool without_asking);
 
-  // Working copies: a text writes its copy only where no copy of another text, or of an earlier
-  // run, lies; failing that under a numbered name. An earlier copy newer than its file is announced
-  // when the file is opened, and neither written over nor deleted until it is loaded or the file
-  // is saved.
-  [[nodiscard]] SaveOutcome WriteWorkCopy(TextWindow& window);
-  // Names each kept copy of the text, and how it goes.
-  void SayEarlierCopy(const TextWindow& window);
-  // The earliest kept copy of the text, else the one that it last wrote or loaded; empty if none.
-  std::string CopyToLoad(const TextWindow& window);
-  // The copy has been taken into the window, and is the text's own from now on.
-  void NoteCopyLoaded(TextWindow& window, const std::string& copy);
-  // The copies that this text may delete once a file holds its changes.
-  std::vector<std::string> WorkCopiesOf(const TextWindow& window);
-  // For a text that has no changes that a file lacks.
-  void DeleteWorkCopies(TextWindow& window);
-  // Unless it is a text's own file, or kept.
-  void DeleteWorkCopy(std::string_view copy);
-  // The earlier copies whose files have been saved since they were announced.
-  void DeleteReleasedCopies();
-  // For a text whose changes no file will hold: when the machine closes and nobody can be asked, or
-  // when the user has declined to save it. Where its folder takes no copy, C:\TALK does.
+  // Working copies. A copy belongs to the text that wrote it, as the copy record says, and holds
+  // what no file of that text holds. A text writes its copy only under a free name or over its
+  // own; a copy that it did not write is announced when its file is opened, and is neither written
+  // over nor deleted until it is loaded and its text saved. `anywhere`: where its folder takes no
+  // copy, C:\TALK does.
+  [[nodiscard]] SaveOutcome WriteWorkCopy(TextWindow& window, bool anywhere = false);
+  // " Невозможно записать файл A.RAB, нет места на диске".
+  std::string WhyNoCopy(const TextWindow& window, const SaveOutcome& outcome) const;
+  // The text leaves its window, whatever takes its place. What no file holds lives on in its copy,
+  // kept for the next opening of its file; the copy of a text that its file holds goes, and so does
+  // a copy that the user has loaded and would not save as it came.
+  void LetGo(TextWindow& window);
+  // The same for the pocket's text, which then becomes the clipboard again.
+  void LetPocketGo();
+  // For a text whose changes no file will hold, when the machine closes and nobody can be asked.
   void Rescue(TextWindow& window);
+  // At the start: those of the windows' files, and those of texts without a name, whatever the
+  // windows hold.
+  void AnnounceCopiesAtStart();
+  // Names each kept copy of the text, and how it goes.
+  void SayEarlierCopies(const TextWindow& window);
+  // The newest kept copy of the text, else the one that it last wrote or loaded; empty if none.
+  std::string CopyToLoad(const TextWindow& window);
+  // The copy takes the place of the text, which is let go, and is the text's own from now on.
+  void TakeCopy(TextWindow& window, const std::string& copy, LineStore text);
   // Beside the file; for a text without a name, in the program's directory.
   std::string WorkCopyPath(const TextWindow& window) const;
+  // Whether the text is one whose copies are kept: the pocket's only when it holds an opened file.
+  bool KeepsCopies(const TextWindow& window) const;
 
   // The window, 1 to 9, or 0 for the pocket, that holds the file; none for any other file.
   std::optional<int> HolderOf(std::string_view path) const;
@@ -97,8 +105,13 @@ class Documents {
   // be saved over the other. Says so when another holds the file; `action` is "открыть файл" or
   // the like.
   bool RefusesHeld(const TextWindow& window, const FileName& name, std::string_view action);
+  // For a name that the user gives: the same, and a name that the desk refuses is refused too.
+  // The text's own name, which may come from an earlier run, is let be.
+  bool RefusesName(const TextWindow& window, const FileName& name, std::string_view action);
   // "в окне 1" or "в кармане".
   static std::string WhereHeld(int holder);
+  // As HolderOf, and the slot whose file window 2 keeps while it shows another.
+  std::optional<int> HeldBy(std::string_view path) const;
 
   // What is typed into a field that was opened with the window's own name.
   FileName NameFor(const TextWindow& window, std::string_view typed) const;
@@ -106,24 +119,24 @@ class Documents {
   void ReportShortage(Room room);
 
  private:
-  // Whether writing or deleting a backup or working copy of this name would hit a text's own file.
-  bool IsWindowFile(std::string_view path) const;
   void ReportLoad(const LoadResult& result, const FileName& name);
   bool Split(TextWindow& window, bool cut_reported);
   bool IsNewer(std::string_view path, std::string_view than) const;
   int NumberOf(const TextWindow& window) const;
   // What the record calls the text's copies: its file, or the window of a text without a name.
   std::string OwnerOf(const TextWindow& window) const;
-  std::string NamelessOwnerOf(const TextWindow& window) const;
-  bool IsOwnCopy(const TextWindow& window, std::string_view copy);
   bool MayWriteCopy(const TextWindow& window, std::string_view copy);
   // The first name, `base` with the extension RAB or a number and RAB, that the text may write.
   std::string FreeCopyName(const TextWindow& window, std::string_view base);
-  SaveOutcome WriteCopy(TextWindow& window, bool anywhere);
+  void KeepRecordedCopies(const std::string& owner);
   std::vector<std::string> KeptCopiesOf(const TextWindow& window);
-  // The file has been saved, so its earlier copies have nothing that it lacks.
-  void ReleaseKeptCopies(const TextWindow& window);
+  void SayCopy(const TextWindow* window, const std::string& copy);
+  // The copy that the text wrote now holds a text that has left its window.
+  void Keep(TextWindow& window);
   void TakeOver(TextWindow& window, const std::string& copy);
+  bool HoldsOwnCopy(const TextWindow& window);
+  // The text's own copy, once a file holds all that it holds.
+  void DeleteOwnCopy(TextWindow& window);
   bool WrittenHere(std::string_view copy) const;
   bool IsKept(std::string_view copy) const;
 
@@ -132,14 +145,16 @@ class Documents {
   TextWindows& windows_;
   ParamFile& params_;
   CopyRecord record_;
-  // Full paths of the working copies that this run has written, and of those of earlier runs that
-  // it must keep.
+  // Full paths of the working copies that the texts in the windows have written or loaded, and of
+  // those that hold texts that are in no window: of earlier runs, or let go in this one.
   struct KeptCopy {
     std::string copy, owner;
   };
   std::vector<std::string> copies_written_;
   std::vector<KeptCopy> copies_kept_;
-  std::vector<std::string> copies_released_;
+  // The text that the user has just chosen not to save, when no save of it failed: a copy that it
+  // was loaded from, and holds as it came, may then go as it leaves.
+  const TextWindow* declined_ = nullptr;
 };
 
 }  // namespace editor

@@ -54,9 +54,7 @@ Settings::Settings(Console& console, LanguageFiles& languages, const Options& op
       speech_(console.speech),
       languages_(languages),
       language_names_{options.first_language, options.second_language},
-      has_driver_(has_driver) {
-  speech_.FollowLanguage([this](bool second) { SetLanguage(second); });
-}
+      has_driver_(has_driver) {}
 
 bool Settings::HandleKey(Key key, TextWindow& window) {
   const SettingKey* row = platform::FindBinding(kKeys, key);
@@ -69,7 +67,7 @@ WindowSettings Settings::Of(const TextWindow& window) const {
           .editor_mode = window.editor_mode,
           .paging = window.PageByMarkers,
           .echo = echo_,
-          .second_language = speech_.flags.SecondLanguage,
+          .second_language = second_language_,
           .capitals_indicator = speech_.EditorCapitalSignal,
           .punctuation = punctuation_,
           .spaces = speech_.flags.NameBlanks,
@@ -130,7 +128,7 @@ void Settings::ToggleEditorMode(TextWindow& window) {
   speech_.SendSpeech(window.IsEdited() ? "Реда+ктор"_cp : "Просмо+тр"_cp);
 }
 
-void Settings::ToggleLanguage(TextWindow&) { SetLanguage(!speech_.flags.SecondLanguage); }
+void Settings::ToggleLanguage(TextWindow&) { SetLanguage(!second_language_); }
 
 void Settings::ToggleCapitalsIndicator(TextWindow&) {
   const bool on = Toggle(speech_.EditorCapitalSignal);
@@ -164,8 +162,8 @@ void Settings::NextPagingMode(TextWindow& window) {
   speech_.SendSpeech(kPagingModeNames[Advance(window.PageByMarkers)]);
 }
 
-// The flag is the language in force; the files loaded are always its own.
 void Settings::SetLanguage(bool second) {
+  second_language_ = second;
   languages_.Choose(language_names_[second]);
   speech_.flags.SecondLanguage = second;
   speech_.SendSpeech(language_names_[second]);

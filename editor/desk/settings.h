@@ -14,11 +14,7 @@ namespace editor {
 
 class Settings {
  public:
-  // The language that the letters read switch to is loaded and named, as Shift+F4 does.
   Settings(Console& console, LanguageFiles& languages, const Options& options, bool has_driver);
-  Settings(const Settings&) = delete;
-  Settings& operator=(const Settings&) = delete;
-  ~Settings() { speech_.FollowLanguage(nullptr); }
 
   // Changes a setting and announces it. False when the key is not a setting's.
   bool HandleKey(Key key, TextWindow& window);
@@ -65,6 +61,9 @@ class Settings {
   LanguageFiles& languages_;
   const std::array<std::string, 2> language_names_;
   const bool has_driver_;
+  // The language that the user has set, whose files are loaded. The letters read may switch the
+  // voice's own flag for a while, but never this.
+  bool second_language_ = false;
   Echo echo_;
   int punctuation_ = 1;
 };

@@ -16,14 +16,52 @@ constexpr int kNumberedCopies = 99;
 
 }  // namespace
 
-SaveOutcome Documents::WriteWorkCopy(TextWindow& window) { return WriteCopy(window, false); }
-
-void Documents::Rescue(TextWindow& window) {
-  if (window.text.unsaved) (void)WriteCopy(window, true);
+bool Documents::KeepsCopies(const TextWindow& window) const {
+  return &window != &windows_.pocket || windows_.PocketHoldsOpenedFile();
 }
 
-// Fails with the disk's error of the last place tried.
-SaveOutcome Documents::WriteCopy(TextWindow& window, bool anywhere) {
+void Documents::LetGo(TextWindow& window) {
+  const bool declined = std::exchange(declined_, nullptr) == &window;
+  if (!KeepsCopies(window)) return;
+  if (!window.text.unsaved ||
+      (std::exchange(window.copy_loaded, false) && declined && HoldsOwnCopy(window))) {
+    return DeleteOwnCopy(window);
+  }
+  if (const SaveOutcome written = WriteWorkCopy(window, true); !written) {
+    MessageBox(console_, WhyNoCopy(window, written));
+    return;
+  }
+  Keep(window);
+}
+
+bool Documents::HoldsOwnCopy(const TextWindow& window) {
+  LineStore copy(StoreKind::kText, window.text.Limits());
+  if (LoadTextFile(files_, window.copy_in_use, copy).status != LoadStatus::kLoaded ||
+      copy.Count() != window.text.Count()) {
+    return false;
+  }
+  for (int line = 1; line <= copy.Count(); ++line) {
+    if (copy.LineText(line) != window.text.LineText(line)) return false;
+  }
+  return true;
+}
+
+// Nobody has been asked.
+void Documents::LetPocketGo() {
+  declined_ = nullptr;
+  if (!windows_.PocketHoldsOpenedFile()) return;
+  LetGo(windows_.pocket);
+  windows_.pocket.name = Resolve(files_, kPocketFile);
+}
+
+void Documents::Rescue(TextWindow& window) {
+  if (KeepsCopies(window) && window.text.unsaved) (void)WriteWorkCopy(window, true);
+}
+
+// Fails with the disk's error of the first place tried, the text's own folder.
+SaveOutcome Documents::WriteWorkCopy(TextWindow& window, bool anywhere) {
+  const std::string owner = OwnerOf(window);
+  if (owner.empty()) return {.refusal = SaveOutcome::Refusal::kNoName};
   std::vector<std::string> bases = {window.name.IsEmpty() ? WorkCopyPath(window)
                                                           : window.name.path};
   if (anywhere && !window.name.IsEmpty()) {
@@ -35,20 +73,25 @@ SaveOutcome Documents::WriteCopy(TextWindow& window, bool anywhere) {
     const std::string copy = FreeCopyName(window, base);
     if (copy.empty()) continue;
     if (const DosError error = SaveTextFile(files_, window.text, copy); Failed(error)) {
-      failed.error = error;
+      if (!Failed(failed.error)) failed.error = error;
       continue;
     }
-    record_.Note(copy, OwnerOf(window));
+    record_.Note(copy, owner);
     // The copy that it wrote before holds an older state of the same text.
-    if (!window.copy_in_use.empty() && !IsSameFile(files_, window.copy_in_use, copy) &&
-        WrittenHere(window.copy_in_use)) {
-      DeleteWorkCopy(window.copy_in_use);
-    }
+    if (!IsSameFile(files_, window.copy_in_use, copy)) DeleteOwnCopy(window);
     TakeOver(window, copy);
     window.text.uncopied = false;
+    window.copy_loaded = false;
+    window.copy_failure_said = false;
     return {.saved = true};
   }
   return failed;
+}
+
+std::string Documents::WhyNoCopy(const TextWindow& window, const SaveOutcome& outcome) const {
+  const std::string copy =
+      window.name.IsEmpty() ? WorkCopyPath(window) : WorkCopyName(window.name.typed);
+  return " Невозможно записать файл "_cp + copy + WhyNotSaved(outcome);
 }
 
 std::string Documents::FreeCopyName(const TextWindow& window, std::string_view base) {
@@ -59,133 +102,152 @@ std::string Documents::FreeCopyName(const TextWindow& window, std::string_view b
   return {};
 }
 
+// Any file that is there may be a copy of another text, or the user's own document.
 bool Documents::MayWriteCopy(const TextWindow& window, std::string_view copy) {
-  if (HolderOf(copy) || IsKept(copy)) return false;
-  return !files_.Find(copy) || IsOwnCopy(window, copy);
-}
-
-// One that this run wrote for the text, or an earlier one of its own that its file has outdated.
-// A copy that the record does not know is the text's when it has the usual name.
-bool Documents::IsOwnCopy(const TextWindow& window, std::string_view copy) {
-  if (!files_.IsFile(copy)) return false;
-  const std::optional<std::string> owner = record_.OwnerOf(copy);
-  const bool its_own = owner ? IsSameOwner(files_, *owner, OwnerOf(window))
-                             : IsSameFile(files_, copy, WorkCopyPath(window));
-  return its_own && (WrittenHere(copy) || !IsNewer(copy, window.name.path));
+  if (HeldBy(copy) || IsKept(copy)) return false;
+  return !files_.Find(copy) || IsSameFile(files_, copy, window.copy_in_use);
 }
 
 std::string Documents::OwnerOf(const TextWindow& window) const {
-  return window.name.IsEmpty() ? NamelessOwnerOf(window) : window.name.path;
-}
-
-std::string Documents::NamelessOwnerOf(const TextWindow& window) const {
+  if (!window.name.IsEmpty()) return window.name.path;
+  if (&window == &windows_.pocket) return {};
   return NamelessOwner(&window == &windows_.first ? 1 : 2);
 }
 
 std::string Documents::WorkCopyPath(const TextWindow& window) const {
   if (!window.name.IsEmpty()) return WorkCopyName(window.name.path);
-  return std::string(platform::kProgramDir) +
-         (&window == &windows_.first ? "NONAME1.RAB" : "NONAME2.RAB");
+  const std::string owner = OwnerOf(window);
+  return owner.empty() ? owner : std::string(platform::kProgramDir) + owner + ".RAB";
 }
 
-// A copy that this run wrote is its own; any other may hold what a crash would have cost.
 void Documents::AnnounceEarlierCopies(const TextWindow& window) {
-  if (&window == &windows_.pocket) return;
-  std::vector<std::string> copies = record_.CopiesOf(OwnerOf(window));
-  if (const std::string usual = WorkCopyPath(window);
-      files_.IsFile(usual) && !record_.OwnerOf(usual)) {
-    copies.push_back(usual);
-  }
-  for (const std::string& copy : copies) {
-    if (!IsKept(copy) && !WrittenHere(copy) && !HolderOf(copy) && IsNewer(copy, window.name.path)) {
-      copies_kept_.push_back({copy, OwnerOf(window)});
+  if (!KeepsCopies(window)) return;
+  KeepRecordedCopies(OwnerOf(window));
+  SayEarlierCopies(window);
+}
+
+// A copy that the texts in the windows wrote is their own.
+void Documents::KeepRecordedCopies(const std::string& owner) {
+  if (owner.empty()) return;
+  for (const std::string& copy : record_.CopiesOf(owner)) {
+    if (!IsKept(copy) && !WrittenHere(copy) && !HeldBy(copy)) {
+      copies_kept_.push_back({copy, owner});
     }
   }
-  SayEarlierCopy(window);
 }
 
-void Documents::SayEarlierCopy(const TextWindow& window) {
-  const bool nameless = window.name.IsEmpty();
-  for (const std::string& copy : KeptCopiesOf(window)) {
-    // Beside its file a copy's own name says enough.
-    const bool beside = nameless || base::DirectoryOf(copy) == base::DirectoryOf(window.name.path);
-    const std::string named = beside ? std::string(base::FileNameOf(copy)) : copy;
-    const std::string what =
-        nameless ? "Есть рабочая копия текста без имени "_cp + named
-                 : "Рабочая копия "_cp + named + " новее файла "_cp + window.name.typed;
-    MessageBox(console_, what + ".|Прочесть её: F10, Рабочая копия. Удалится, когда "_cp +
-                             (nameless ? "текст"_cp : "файл"_cp) + " будет сохранен."_cp);
+// A text without a name has no file whose opening would bring its copy to mind.
+void Documents::AnnounceCopiesAtStart() {
+  const TextWindow* const windows[] = {&windows_.first, &windows_.second};
+  for (const TextWindow* window : windows) KeepRecordedCopies(OwnerOf(*window));
+  for (int window = 1; window <= 2; ++window) KeepRecordedCopies(NamelessOwner(window));
+  std::vector<std::string> said;
+  const auto say = [&](const TextWindow* window, const std::string& copy) {
+    if (std::ranges::find(said, copy) != said.end()) return;
+    SayCopy(window, copy);
+    said.push_back(copy);
+  };
+  for (const TextWindow* window : windows) {
+    for (const std::string& copy : KeptCopiesOf(*window)) say(window, copy);
   }
+  for (const KeptCopy& kept : copies_kept_) say(nullptr, kept.copy);
 }
 
+void Documents::SayEarlierCopies(const TextWindow& window) {
+  for (const std::string& copy : KeptCopiesOf(window)) SayCopy(&window, copy);
+}
+
+// Without a window, or in one without a name, the copy is one of a text without a name.
+void Documents::SayCopy(const TextWindow* window, const std::string& copy) {
+  const bool nameless = !window || window->name.IsEmpty();
+  // Beside its file a copy's own name says enough.
+  const bool beside = nameless || base::DirectoryOf(copy) == base::DirectoryOf(window->name.path);
+  const std::string named = beside ? std::string(base::FileNameOf(copy)) : copy;
+  const std::string what =
+      nameless ? "Есть рабочая копия текста без имени "_cp + named
+               : "Рабочая копия "_cp + named +
+                     (IsNewer(copy, window->name.path) ? " новее файла "_cp : " старше файла "_cp) +
+                     window->name.typed;
+  MessageBox(console_, what +
+                           ".|Прочесть её: F10, Рабочая копия. Удалится, когда её текст будет "
+                           "сохранен."_cp);
+}
+
+// In a window without a name, those of every text without a name, the window's own first.
 std::vector<std::string> Documents::KeptCopiesOf(const TextWindow& window) {
-  std::vector<std::string> copies;
-  for (const auto& [copy, owner] : copies_kept_) {
-    if (IsSameOwner(files_, owner, OwnerOf(window))) copies.push_back(copy);
+  std::vector<std::string> own, others;
+  const std::string owner = OwnerOf(window);
+  if (owner.empty()) return own;
+  for (const KeptCopy& kept : copies_kept_) {
+    if (IsSameOwner(files_, kept.owner, owner)) {
+      own.push_back(kept.copy);
+    } else if (window.name.IsEmpty() && IsNamelessOwner(kept.owner)) {
+      others.push_back(kept.copy);
+    }
   }
   // The newest first: it has the latest work.
-  std::ranges::stable_sort(copies, [&](const std::string& one, const std::string& other) {
+  const auto newer = [&](const std::string& one, const std::string& other) {
     return IsNewer(one, other);
-  });
-  return copies;
+  };
+  std::ranges::stable_sort(own, newer);
+  std::ranges::stable_sort(others, newer);
+  own.insert(own.end(), others.begin(), others.end());
+  return own;
 }
 
 // The one that the announcement named first.
 std::string Documents::CopyToLoad(const TextWindow& window) {
+  if (!KeepsCopies(window)) return {};
   if (const std::vector<std::string> kept = KeptCopiesOf(window); !kept.empty()) {
     return kept.front();
   }
-  if (files_.IsFile(window.copy_in_use)) return window.copy_in_use;
-  const std::string usual = WorkCopyPath(window);
-  const std::optional<std::string> owner = record_.OwnerOf(usual);
-  if (owner && !IsSameOwner(files_, *owner, OwnerOf(window))) return {};
-  return usual;
+  if (WrittenHere(window.copy_in_use) && files_.IsFile(window.copy_in_use)) {
+    return window.copy_in_use;
+  }
+  return {};
 }
 
-void Documents::NoteCopyLoaded(TextWindow& window, const std::string& copy) {
+// Only a kept copy, one that the user has been told of, goes when he declines it as it came.
+void Documents::TakeCopy(TextWindow& window, const std::string& copy, LineStore text) {
+  const bool own = IsSameFile(files_, copy, window.copy_in_use);
+  if (!own) {
+    LetGo(window);
+  } else if (!HoldsOwnCopy(window)) {
+    // The copy that comes back is not the place of the text that it replaces.
+    Keep(window);
+    LetGo(window);
+  }
+  declined_ = nullptr;
+  window.copy_loaded = IsKept(copy);
   std::erase_if(copies_kept_,
                 [&](const KeptCopy& kept) { return IsSameFile(files_, kept.copy, copy); });
+  window.text.TakeLines(std::move(text));
+  window.text.NoteChange();
   record_.Note(copy, OwnerOf(window));
   TakeOver(window, copy);
-  SayEarlierCopy(window);
+  SayEarlierCopies(window);
 }
 
-// It holds this run's text now, so it is no longer to be let go at the end.
+void Documents::Keep(TextWindow& window) {
+  const std::string copy = std::exchange(window.copy_in_use, {});
+  if (copy.empty()) return;
+  std::erase_if(copies_written_,
+                [&](const std::string& written) { return IsSameFile(files_, written, copy); });
+  copies_kept_.push_back({copy, OwnerOf(window)});
+}
+
 void Documents::TakeOver(TextWindow& window, const std::string& copy) {
-  std::erase_if(copies_released_,
-                [&](const std::string& released) { return IsSameFile(files_, released, copy); });
   if (!WrittenHere(copy)) copies_written_.push_back(copy);
   window.copy_in_use = copy;
 }
 
-void Documents::ReleaseKeptCopies(const TextWindow& window) {
-  std::erase_if(copies_kept_, [&](const KeptCopy& kept) {
-    const bool goes = IsSameOwner(files_, kept.owner, OwnerOf(window)) ||
-                      (window.began_nameless && kept.owner == NamelessOwnerOf(window));
-    if (goes) copies_released_.push_back(kept.copy);
-    return goes;
-  });
-}
-
-void Documents::DeleteReleasedCopies() {
-  for (const std::string& copy : std::exchange(copies_released_, {})) DeleteWorkCopy(copy);
-}
-
-std::vector<std::string> Documents::WorkCopiesOf(const TextWindow& window) {
-  std::vector<std::string> copies;
-  if (IsOwnCopy(window, WorkCopyPath(window))) copies.push_back(WorkCopyPath(window));
-  if (WrittenHere(window.copy_in_use)) copies.push_back(window.copy_in_use);
-  return copies;
-}
-
-void Documents::DeleteWorkCopies(TextWindow& window) {
-  for (const std::string& copy : WorkCopiesOf(window)) DeleteWorkCopy(copy);
-  window.copy_in_use.clear();
-}
-
-void Documents::DeleteWorkCopy(std::string_view copy) {
-  if (HolderOf(copy) || IsKept(copy)) return;
-  if (files_.IsFile(copy) && !Failed(files_.Delete(copy))) record_.Forget(copy);
+void Documents::DeleteOwnCopy(TextWindow& window) {
+  const std::string copy = std::exchange(window.copy_in_use, {});
+  if (!WrittenHere(copy) || HeldBy(copy) || IsKept(copy)) return;
+  if (files_.IsFile(copy) && Failed(files_.Delete(copy))) return;
+  record_.Forget(copy);
+  std::erase_if(copies_written_,
+                [&](const std::string& written) { return IsSameFile(files_, written, copy); });
 }
 
 bool Documents::IsNewer(std::string_view path, std::string_view than) const {

@@ -2,6 +2,7 @@
 // LETTER.OLD both give LETTER.RAB), so a copy's name alone does not tell whose it is.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,10 +15,12 @@ namespace editor {
 // A copy belongs to the full path of its text's file, or, for a text without a name, to
 // NamelessOwner of its window.
 std::string NamelessOwner(int window);
+bool IsNamelessOwner(std::string_view owner);
 bool IsSameOwner(platform::Files& files, std::string_view one, std::string_view other);
 
 // Kept in C:\TALK\RAB.LST, a line for each copy: the copy's full path, "|" and its owner. A copy
-// that is gone is dropped at the next change.
+// that is gone is dropped at the next change. Where C:\TALK takes no record, a RAB.LST of the same
+// lines beside the copy does, so that the copy is still announced.
 class CopyRecord {
  public:
   static constexpr std::string_view kPath = "C:\\TALK\\RAB.LST";
@@ -36,8 +39,12 @@ class CopyRecord {
     std::string copy, owner;
   };
 
-  std::vector<Entry> Read();
-  void Write(std::vector<Entry> entries);
+  // The main record, and those beside the copies of these paths.
+  std::vector<Entry> Read(std::initializer_list<std::string_view> beside = {});
+  std::vector<Entry> ReadFile(std::string_view path);
+  platform::DosError Write(std::string_view path, std::vector<Entry> entries);
+  // Empty where the folder has a file of that name that is no record.
+  std::string RecordBeside(std::string_view copy);
 
   platform::Files& files_;
 };

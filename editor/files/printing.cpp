@@ -35,18 +35,25 @@ class PrintJob {
         attendant_(attendant),
         margin_(std::min(layout.UOts, kMaxLineLength), ' ') {}
 
-  void Run(const LineStore& text) {
+  platform::DosError Run(const LineStore& text) {
     Ask(Trouble::kNeedsPaper);
     Send(std::string(kSetLineSpacing) + static_cast<char>(layout_.UInterLin));
     for (int line = 1; going_ && line <= text.Count(); ++line) {
       Print(ClosedForm(text.LineText(line)), line == 1);
     }
-    if (printer_ && base::Failed(printer_->Close())) Ask(Trouble::kPrinterError);
+    // What was written last may be lost with it, and cannot be tried again.
+    if (const platform::DosError error = printer_ ? printer_->Close() : platform::DosError::kNone;
+        base::Failed(error)) {
+      given_up_at_ = error;
+    }
+    return given_up_at_;
   }
 
  private:
   bool PageIsPrinted() const { return going_ && page_ > layout_.UFreePage; }
-  void Ask(Trouble trouble) { going_ = going_ && attendant_.WantsToGoOn(trouble); }
+  void Ask(Trouble trouble) {
+    going_ = going_ && attendant_.WantsToGoOn(trouble, platform::DosError::kNone);
+  }
 
   void Print(const std::string& line, bool first) {
     const std::size_t marker = line.find(kPageMarker);
@@ -93,14 +100,20 @@ class PrintJob {
   }
 
   void Send(std::string_view bytes) {
-    while (going_ && !TrySend(bytes)) Ask(Trouble::kPrinterError);
+    while (going_ && !TrySend(bytes)) {
+      going_ = attendant_.WantsToGoOn(Trouble::kPrinterError, error_);
+      if (!going_) given_up_at_ = error_;
+    }
   }
 
   bool TrySend(std::string_view bytes) {
     if (!printer_) {
-      printer_ = files_.Open(platform::kPrinterName, platform::OpenMode::kAppend).ValueOr(nullptr);
+      auto opened = files_.Open(platform::kPrinterName, platform::OpenMode::kAppend);
+      error_ = opened ? platform::DosError::kNone : opened.Error();
+      printer_ = std::move(opened).ValueOr(nullptr);
     }
-    if (printer_ && base::Failed(printer_->Write(bytes))) printer_.reset();
+    if (printer_) error_ = printer_->Write(bytes);
+    if (base::Failed(error_)) printer_.reset();
     return printer_ != nullptr;
   }
 
@@ -110,6 +123,8 @@ class PrintJob {
   const std::string margin_;
   std::unique_ptr<platform::File> printer_;
   bool going_ = true;
+  platform::DosError error_ = platform::DosError::kNone;  // Of the last write.
+  platform::DosError given_up_at_ = platform::DosError::kNone;
   int page_ = 1;
   int sheet_lines_ = 0;
   int text_lines_ = 0;
@@ -118,9 +133,9 @@ class PrintJob {
 
 }  // namespace
 
-void PrintText(const LineStore& text, const UParameters& layout, platform::Files& files,
-               PrinterAttendant& attendant) {
-  PrintJob(layout, files, attendant).Run(text);
+platform::DosError PrintText(const LineStore& text, const UParameters& layout,
+                             platform::Files& files, PrinterAttendant& attendant) {
+  return PrintJob(layout, files, attendant).Run(text);
 }
 
 }  // namespace editor

@@ -13,12 +13,15 @@ class PrinterAttendant {
   enum class Trouble { kNeedsPaper, kPrinterError, kPaused };
 
   virtual ~PrinterAttendant() = default;
-  virtual bool WantsToGoOn(Trouble trouble) = 0;
+  // `error` is that of the write that failed, for a printer error.
+  virtual bool WantsToGoOn(Trouble trouble, platform::DosError error) = 0;
   virtual bool AsksForPause() = 0;
   virtual void WaitForSheet() = 0;
 };
 
-void PrintText(const LineStore& text, const UParameters& layout, platform::Files& files,
-               PrinterAttendant& attendant);
+// The error of a write that the printing ended at; none when the text was printed, or when the
+// user stopped it.
+[[nodiscard]] platform::DosError PrintText(const LineStore& text, const UParameters& layout,
+                                           platform::Files& files, PrinterAttendant& attendant);
 
 }  // namespace editor

@@ -8,6 +8,25 @@ std::optional<Key> Input::GetInput(const ButtonKeyTable& buttons) {
     pending_keys_.pop_front();
     return key;
   }
+  const std::optional<Key> key = Poll(buttons);
+  if (key) kept_keys_.clear();
+  return key;
+}
+
+std::optional<Key> Input::GetInputKeptForWindow() {
+  const std::optional<Key> key = Poll(speech::kStandardButtons);
+  if (key) kept_keys_.push_back(*key);
+  return key;
+}
+
+std::optional<Key> Input::TakeKeptKey() {
+  if (kept_keys_.empty()) return std::nullopt;
+  const Key key = kept_keys_.front();
+  kept_keys_.pop_front();
+  return key;
+}
+
+std::optional<Key> Input::Poll(const ButtonKeyTable& buttons) {
   platform::ShiftFlags active = keyboard_.Flags();
   sticky_.Update(active, clock_.Now());
   if (const auto press = keyboard_.TakeKey()) return Interpret(*press);

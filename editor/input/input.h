@@ -28,6 +28,11 @@ class Input {
 
   // A key, if one is ready.
   std::optional<Key> GetInput(const ButtonKeyTable& buttons = speech::kStandardButtons);
+  // A key that cuts a message short is the window's next key, as though it came after the
+  // message: the user typed on. It waits while further messages are spoken, and goes once any
+  // other reader takes a key, since the user was then answering something else.
+  std::optional<Key> GetInputKeptForWindow();
+  std::optional<Key> TakeKeptKey();
   // Nothing when `patience` has run out.
   std::optional<Key> WaitFor(Duration patience,
                              const ButtonKeyTable& buttons = speech::kStandardButtons);
@@ -46,6 +51,7 @@ class Input {
  private:
   std::optional<Key> WaitUntil(std::optional<platform::Instant> deadline,
                                const ButtonKeyTable& buttons);
+  std::optional<Key> Poll(const ButtonKeyTable& buttons);
   Key Interpret(const platform::KeyPress& press);
 
   platform::Keyboard& keyboard_;
@@ -53,6 +59,7 @@ class Input {
   speech::MouseKeys mouse_;
   StickyModifiers sticky_;
   std::deque<Key> pending_keys_;
+  std::deque<Key> kept_keys_;
 };
 
 }  // namespace editor

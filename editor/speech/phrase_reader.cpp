@@ -52,7 +52,7 @@ bool PhraseReader::TakePhrase(std::string_view line, std::size_t& at, bool& lati
     if (at == line.size()) return false;
     const char next = line[at];
     if (delimits(c) && !delimits(next) && !base::IsDigit(next) && next != '=' &&
-        !base::IsDashOrHyphen(line, at)) {
+        base::MayEndPieceBefore(line, at)) {
       return true;
     }
     if (CapitalStartsAt(line, at)) return true;

@@ -52,20 +52,13 @@ SpeechEnd Speech::SpeakInPieces(std::string_view text) {
 }
 
 SpeechEnd Speech::SayText(std::string_view text) {
-  const bool second = flags.SecondLanguage;
-  const SpeechEnd end = Transcribed(text);
-  if (flags.SecondLanguage != second && follow_language_) follow_language_(flags.SecondLanguage);
-  return end;
+  return EditorSpeechOn ? SendSpeech(Transcribe(text, language, flags)) : SpeechEnd::kOver;
 }
 
 // A name in a message may hold letters of the other language, and switches nothing.
 void Speech::SayMessage(std::string_view text) {
   const base::ScopedValue first_language(flags.SecondLanguage, false);
-  Transcribed(text);
-}
-
-SpeechEnd Speech::Transcribed(std::string_view text) {
-  return EditorSpeechOn ? SendSpeech(Transcribe(text, language, flags)) : SpeechEnd::kOver;
+  SayText(text);
 }
 
 void Speech::SayCharName(char character) {

@@ -1,7 +1,6 @@
 // The editor's voice: prepared messages, texts, and the names of characters.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,13 +28,10 @@ class Speech {
   // A text that is ready for the driver, with stress marks and pause codes. These two tell whether
   // Esc or Space cut them.
   platform::SpeechEnd SendSpeech(std::string_view prepared);
-  // The user's text. When its letters switch the language, `FollowLanguage` is told after it.
+  // The user's text. Its letters may switch `flags.SecondLanguage`, which decides only how a few
+  // signs and one-letter words are read: the rules and names loaded stay those of the language
+  // that the user has set.
   platform::SpeechEnd SayText(std::string_view text);
-  // The language in force is `flags.SecondLanguage`; whoever loads its files must hear of a switch
-  // that the letters make, or the rules of one language would read the other.
-  void FollowLanguage(std::function<void(bool second)> follow) {
-    follow_language_ = std::move(follow);
-  }
   // The editor's own text, which is always in the first language.
   void SayMessage(std::string_view text);
   // A tone announces a capital.
@@ -61,13 +57,11 @@ class Speech {
 
  private:
   platform::SpeechEnd SpeakInPieces(std::string_view text);
-  platform::SpeechEnd Transcribed(std::string_view text);
 
   platform::SpeechDriver& driver_;
   speech::DriverClient client_;
   platform::Clock& clock_;
   Tones& tones_;
-  std::function<void(bool second)> follow_language_;
 };
 
 }  // namespace editor

@@ -32,6 +32,10 @@ bool IsSoftSign(char before, char after) {
   return Contains("БВДКЛМП"_cp, Upper(before)) && Contains("ЮЯЄЇ"_cp, Upper(after));
 }
 
+// The key-name file names the key, "минус", which F5 says only of a minus sign. A single hyphen or
+// dash has a name of its own, in the first language and in the second; a run keeps the key's name.
+constexpr std::string_view kHyphenNames[] = {" дефи+с"_cp, " дэфи+с"_cp};
+
 std::size_t RunLength(std::string_view text) {
   return IsDigit(text.front()) ? 1 : std::min(text.find_first_not_of(text.front()), text.size());
 }
@@ -180,9 +184,15 @@ class Transcriber {
 
   void Hyphen() {
     // A pause code stands for the blank between two lines.
-    const bool minus = base::IsMinusSign(FollowsPauseCode() ? ' ' : Previous(), Next());
+    const std::string_view before =
+        FollowsPauseCode() ? "" : std::string_view(source_).substr(0, at_);
+    const bool minus = base::IsMinusSign(before, std::string_view(source_).substr(at_ + 1));
     if (!minus && Previous() == ' ') output_ += PauseCode(1);
-    if (minus || !flags_.SymbolPauseChars.Has('-')) output_ += Name('-') + ' ';
+    if (minus) {
+      output_ += Name('-') + ' ';
+    } else if (!flags_.SymbolPauseChars.Has('-')) {
+      output_ += std::string(kHyphenNames[flags_.SecondLanguage]) + ' ';
+    }
     if (Next() == ' ') output_ += PauseCode(1);
   }
 

@@ -189,7 +189,11 @@ TEST_F(Dialogs, TheBrowserWalksDirectoriesAndDrivesAndReturnsToItsPlace) {
   disk.WriteBytes("DOCS\\A.TXT", Times(1023, " "));
   disk.WriteBytes("DOCS\\B.DOC", Times(1536, " "));
   disk.MakeDirectory("ARC");
-  Edit("", {Menu(kOpenFromBrowser), "Down Down Enter", "screen", "Up Enter"});
+  Edit("", {Menu(kOpenFromBrowser), "screen", "Down Down Enter", "screen", "Up Enter"});
+  // The titles count the entries, not the lines of the lists' own.
+  for (const char* title : {"Подкаталогов: 2", "Подкаталогов: 0", "файлов: 2"}) {
+    EXPECT_THAT(Transcript(), Contains(HasSubstr(title))) << title;
+  }
   EXPECT_THAT(Tones(), Contains("250 70"));
   EXPECT_THAT(Transcript(), Contains(HasSubstr("A.TXT 1023b")));
   EXPECT_THAT(Transcript(), Contains(HasSubstr("B.DOC 2k")));
@@ -237,6 +241,33 @@ TEST_F(Dialogs, AMessageWiderThanTheScreenIsSpokenWholeAndLeavesNoTrace) {
   EXPECT_THAT(Row(8), ::testing::MatchesRegex("║ +║"));
 }
 
+// The user types on while a message speaks: the key that cuts it short is the window's next key,
+// and a message after it is still heard.
+TEST_F(Dialogs, AKeyThatCutsAMessageShortIsTypedIntoTheText) {
+  const struct {
+    Steps steps;
+    const char* file;
+    const char* begins;
+  } cases[] = {
+      // The untitled box says its empty title first, and its key would be dropped.
+      {{"F9", "interrupt 2 Q", "F9"}, "A.TXT", "qраз"},
+      // "Да", a title, "Невозможно прочесть файл N.TXT", a title, "Начинаем новый текст".
+      {{"Alt+F9 Ctrl+Y", "type N.TXT", "interrupt 3 W", "Enter"}, "N.TXT", "w"},
+      {{"Alt+F9 Ctrl+Y", "type N.TXT", "interrupt 5 W", "Enter"}, "N.TXT", "w"},
+  };
+  for (const auto& [steps, file, begins] : cases) {
+    disk.Write("A.TXT", "раз\n");
+    if (disk.Exists("N.TXT")) disk.Delete("N.TXT");
+    Steps all = steps;
+    all.insert(all.end(), {"F9 F9", "Alt+X"});
+    Edit("/F1=A.TXT", all);
+    EXPECT_THAT(disk.Read(file), StartsWith(begins)) << file;
+    if (std::string_view(file) == "N.TXT") {
+      EXPECT_THAT(Heard(), SaysInOrder({"Невозможно прочесть", "Начинаем новый текст"}));
+    }
+  }
+}
+
 TEST_F(Dialogs, TheTextIsConvertedIntoThePocket) {
   disk.WriteBytes("A.TXT", "\xF3\xF3\xF5i\r\n");
   Edit("/F1=A.TXT", {Menu(kConvertEncoding), "Enter F9 F9 Alt+0 F9 F9"});
@@ -244,7 +275,7 @@ TEST_F(Dialogs, TheTextIsConvertedIntoThePocket) {
   EXPECT_EQ(disk.ReadBytes("A.TXT"), "\xF3\xF3\xF5i \r\n");
 }
 
-TEST_F(Dialogs, PrintingSkipsPagesKeepsTheLineUnderTheNumberAndSurvivesAnError) {
+TEST_F(Dialogs, PrintingSkipsPagesKeepsTheLineUnderTheNumberAndSaysWhyAWriteFailed) {
   WriteParamLine(11,
                  "ULineLen=65 UOtsAbz=4 UNLS=0 UFNomPage=0 UOts=1 UpLin=1 UNumbLin=2 "
                  "UInterLin=65 ULenPage=9 UFreePage=1");
@@ -254,8 +285,18 @@ TEST_F(Dialogs, PrintingSkipsPagesKeepsTheLineUnderTheNumberAndSurvivesAnError) 
     return jam ? platform::DosError::kWriteFault : platform::DosError::kNone;
   });
   EditText("раз\n#СТРАНИЦА=7\nі\tдва\nтри\n", {Menu(kPrint), "Enter Enter"});
-  EXPECT_THAT(Heard(), SaysInOrder({"Проверьте принтер", "Распечатка завершена"}));
+  EXPECT_THAT(Heard(),
+              SaysInOrder({"Проверьте принтер", "нет места на диске", "Распечатка завершена"}));
   EXPECT_EQ(disk.Read("C:\\LPT1.PRN"), "\0333A i два \n" + std::string(32, ' ') + "7 \n три \n");
+
+  // A print that the user gives up after a failed write was not done, and says why.
+  disk.Delete("C:\\LPT1.PRN");
+  disk.FailWrites();
+  EditText("раз\n", {Menu(kPrint), "Enter Esc"});
+  disk.Heal();
+  EXPECT_THAT(Heard(), SaysInOrder({"Ошибка принтера нет места на диске",
+                                    "Распечатка не завершена нет места на диске"}));
+  EXPECT_THAT(Heard(), Not(Says("Распечатка завершена")));
 }
 
 TEST_F(Dialogs, WithoutADictionaryFileTheUserIsAskedWhereItIs) {
@@ -269,15 +310,22 @@ TEST_F(Dialogs, WithoutADictionaryFileTheUserIsAskedWhereItIs) {
 
 TEST_F(Dialogs, TheDictionaryTakesEveryLetterOfTheWordAtTheCursor) {
   for (char letter = 'A'; letter <= 'Z'; ++letter) disk.Write(std::string("DICT\\") + letter, "");
-  disk.Write("DICT\\U", "лук - растение\nліс - лес\nїжак - колючка\nёж - зверёк\n");
-  disk.Write("A.TXT", "ліс їжак ёж\n");
-  for (const auto& [keys, translation] : {std::pair{"F6", "лес"},
-                                          {"Right Right Alt+F6", "лес"},
-                                          {"Ctrl+Right F6", "колючка"},
-                                          {"Ctrl+Right Ctrl+Right F6", "зверёк"}}) {
+  disk.Write("DICT\\U",
+             "лук - растение\nліс - лес\nїжак - колючка\nёж - зверёк\nм - буква\n"
+             "м'ясо - мясо\nсім - число\nсім'я - семья\n");
+  disk.Write("A.TXT", "ліс їжак ёж м'ясо сім'я\n");
+  for (const auto& [keys, translation] :
+       {std::pair{"F6", "лес"},
+        {"Right Right Alt+F6", "лес"},
+        {"Ctrl+Right F6", "колючка"},
+        {"Ctrl+Right Ctrl+Right F6", "зверёк"},
+        {"Ctrl+Right Ctrl+Right Ctrl+Right F6", "мясо"},
+        {"Ctrl+Right Ctrl+Right Ctrl+Right Ctrl+Right F6", "семья"}}) {
     Edit("/F1=A.TXT /Vd=DICT", {keys, "Esc"});
     EXPECT_THAT(Heard(), Says(translation)) << keys;
-    EXPECT_THAT(Heard(), Not(AnyOf(Says("растение"), Says("курсор не указывает")))) << keys;
+    EXPECT_THAT(Heard(), Not(AnyOf(Says("растение"), Says("буква"), Says("число"),
+                                   Says("курсор не указывает"))))
+        << keys;
   }
 }
 

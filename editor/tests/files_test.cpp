@@ -24,6 +24,12 @@ class Files : public EditorTest {
   }
 };
 
+void MakeNewer(TestDisk& disk, std::string_view name) {
+  const auto path = disk.Root() / name;
+  std::filesystem::last_write_time(
+      path, std::filesystem::last_write_time(path) + std::chrono::minutes(1));
+}
+
 TEST(FileNames, BackupsCopiesAndPiecesLieBesideTheirFile) {
   EXPECT_EQ(BackupName("..\\V1.0\\NOTES"), "..\\V1.0\\NOTES.bak");
   EXPECT_EQ(WorkCopyName("C:\\V1.0\\A.TXT"), "C:\\V1.0\\A.RAB");
@@ -74,9 +80,15 @@ TEST(FileOrdeal, EveryWriteLeavesTheOldFileOrTheNewOneAndAFailureIsHeard) {
     Steps keys;
     const char* written;
     const char* complaint;
+    const char* before = "раз\n";
   } cases[] = {
       {"A.TXT", {"type я", "F9 F9"}, "яраз \n", "Невозможно записать файл"},
-      {"A.RAB", {"type я", Menu(kWriteWorkCopy)}, "яраз \n", "Невозможно записать файл"},
+      // A file that is there is no copy of the text, and the copy never replaces it.
+      {"A.RAB",
+       {"type я", Menu(kWriteWorkCopy)},
+       "яраз \n",
+       "Невозможно записать файл",
+       "<missing>"},
       {"B.TXT", {"Ctrl+B Ctrl+F9", "type B.TXT", "Enter Enter"}, "раз\nраз \n", "не записан"},
       {"B.TXT", {"Ctrl+B Ctrl+F9", "type B.TXT", "Enter Esc Enter"}, "раз \n", "не записан"},
       {"C:\\TALK\\COPILKA.TXT", {Menu(kAddTextToCollection)}, "раз\nраз \n", "не записан"},
@@ -88,8 +100,10 @@ TEST(FileOrdeal, EveryWriteLeavesTheOldFileOrTheNewOneAndAFailureIsHeard) {
         .prepare =
             [&](TestMachine& machine) {
               InstallEditor(machine);
-              // A working copy older than its file has been outdated by it, and may go.
-              for (const char* file : {row.file, "A.TXT"}) machine.Disk().Write(file, "раз\n");
+              machine.Disk().Write("A.TXT", "раз\n");
+              if (row.before != std::string_view("<missing>")) {
+                machine.Disk().Write(row.file, row.before);
+              }
             },
         .act = [&](TestMachine& machine) { machine.Run("tarlem /F1=A.TXT", Script(row.keys)); },
         .check =
@@ -98,11 +112,11 @@ TEST(FileOrdeal, EveryWriteLeavesTheOldFileOrTheNewOneAndAFailureIsHeard) {
               const bool reads = fault.operation.kind == FileOperation::kOpen ||
                                  fault.operation.kind == FileOperation::kRead;
               if (!reads) {
-                EXPECT_THAT(now, AnyOf("раз\n", StartsWith(row.written)));
+                EXPECT_THAT(now, AnyOf(row.before, StartsWith(row.written)));
               } else if (fault.operation.path.ends_with(row.file)) {
-                EXPECT_THAT(now, AnyOf(StartsWith("раз"), StartsWith(row.written)));
+                EXPECT_THAT(now, AnyOf(StartsWith(row.before), StartsWith(row.written)));
               }
-              if (!reads && !fault.killed && now == "раз\n") {
+              if (!reads && !fault.killed && now == row.before) {
                 EXPECT_THAT(machine.Heard(), Says(row.complaint));
               }
             },
@@ -165,16 +179,16 @@ TEST_F(Files, ANamelessTextHasAWorkingCopyUntilItIsSavedUnderAName) {
   // The earlier copy is kept, and the new text gets one of its own.
   Edit("", {"type ю", "wait 300000", "Alt+X"});
   EXPECT_THAT(Heard(), Says("Есть рабочая копия текста без имени NONAME1.RAB Прочесть её эф 10 "
-                            "Рабочая копия Удалится когда текст будет сохранен"));
+                            "Рабочая копия Удалится когда её текст будет сохранен"));
   EXPECT_THAT(disk.Read("C:\\TALK\\NONAME1.RAB"), StartsWith("я \n"));
   EXPECT_THAT(disk.Read("C:\\TALK\\NONAME11.RAB"), StartsWith("ю \n"));
 
+  // The newest comes first, and goes once its text is saved; the other has not been.
   Edit("", {Menu(kLoadWorkCopy), "Alt+X Enter", "type N.TXT", "Enter Enter"});
-  // The newest first.
   EXPECT_THAT(Heard(), SaysInOrder({"NONAME11.RAB", "NONAME1.RAB", "NONAME1.RAB"}));
   EXPECT_THAT(disk.Read("N.TXT"), StartsWith("ю \n"));
-  EXPECT_FALSE(disk.Exists("C:\\TALK\\NONAME1.RAB"));
   EXPECT_FALSE(disk.Exists("C:\\TALK\\NONAME11.RAB"));
+  EXPECT_THAT(disk.Read("C:\\TALK\\NONAME1.RAB"), StartsWith("я \n"));
   EXPECT_THAT(disk.List(), ElementsAre("N.TXT"));
 }
 
@@ -186,6 +200,38 @@ TEST_F(Files, ANameThatItsSwitchWouldCutOpensNoOtherFile) {
     EXPECT_THAT(Heard(), Not(Says("другой"))) << switches;
   }
   EXPECT_EQ(disk.Read("X"), "другой\n");
+}
+
+// The manager could not open such a file again: "tarlem /F1=a;b.txt" is refused.
+TEST_F(Files, EveryNamingDialogRefusesANameThatTheDeskRefuses) {
+  const struct {
+    Steps steps;
+    const char* refusal;
+  } cases[] = {
+      {{"Alt+F9 Esc Ctrl+Y", "type X[1].TXT", "Enter"}, "Невозможно открыть файл"},
+      {{Menu(kRename), "Ctrl+Y", "type a;b.txt", "Enter"}, "Невозможно назвать текст файлом"},
+      {{Menu(kStartNewFile), "Esc Ctrl+Y", "type a,b.txt", "Enter"},
+       "Невозможно назвать текст файлом"},
+      {{Menu(kSaveAs), "Ctrl+Y", "type a;b.txt", "Enter"}, "Невозможно записать файл"},
+      {{"Alt+0", Menu(kSavePocket), "Ctrl+Y", "type a=b.txt", "Enter", "Alt+1"},
+       "Невозможно записать файл"},
+      {{"Ctrl+B Ctrl+F9", "type a;b.txt", "Enter"}, "Блок в Файл не записан"},
+      // The new name asked for after a failed save.
+      {{"Alt+X Enter", "Ctrl+Y", "type a;b.txt", "Enter Esc"}, "Невозможно назвать текст файлом"},
+  };
+  for (const auto& [steps, refusal] : cases) {
+    disk.Write("A.TXT", "раз\n");
+    Fail(FileOperation::kWrite, "A.TXT");
+    Steps all = {"type я"};
+    all.insert(all.end(), steps.begin(), steps.end());
+    all.push_back("Alt+X Esc");
+    Edit("/F1=A.TXT", all);
+    disk.Heal();
+    EXPECT_THAT(Heard(), SaysInOrder({refusal, "неверный путь"})) << steps.front();
+    for (const std::string& file : disk.List()) {
+      EXPECT_EQ(file.find_first_of(";,=["), file.npos) << steps.front();
+    }
+  }
 }
 
 TEST_F(Files, NothingIsWrittenOverAFileThatAWindowHolds) {
@@ -460,57 +506,315 @@ TEST_F(Files, ACommandThatLoadsNothingLeavesTheTextItsNameAndItsChanges) {
   }
 }
 
+// The copy that holds `marker`, on either drive; empty if none does.
+std::string CopyHolding(TestDisk& disk, std::string_view marker) {
+  for (const std::string folder : {"D:\\", "C:\\TALK\\"}) {
+    for (const std::string& name : disk.List(folder)) {
+      if (name.ends_with(".RAB") && disk.Read(folder + name).find(marker) != std::string::npos) {
+        return folder + name;
+      }
+    }
+  }
+  return {};
+}
+
+// Whatever takes the place of a changed text that the user would not save, or could not, the text
+// lives on in its copy, and the next opening of its file says so. The editor then leaves without a
+// question: the text that took the place has no changes.
+TEST_F(Files, EveryChangedTextThatLeavesItsWindowUnsavedIsKept) {
+  const struct {
+    std::string name;
+    Steps leave;
+  } cases[] = {
+      {"148", {"Alt+F9 Esc Ctrl+Y", "type B.TXT", "Enter"}},
+      {"48", {Menu(kOpenFromBrowser), "Esc Enter"}},
+      {"46", {Menu(kOpenByMask), "Esc Enter Enter"}},
+      {"53", {Menu(kStartNewText), "Esc"}},
+      {"76", {Menu(kStartNewFile), "Esc Ctrl+Y", "type C.TXT", "Enter"}},
+      // These two leave a changed text in the window, which the exit keeps too.
+      {"59", {Menu(kOpenCollection), "Esc Ctrl+Y", "type C.TXT", "Enter", "Alt+X Esc"}},
+      {"52", {Menu(kLoadWorkCopy), "Esc", "Alt+X Esc"}},
+  };
+  for (const auto& [name, leave] : cases) {
+    SCOPED_TRACE(name);
+    disk.Write("B.TXT", "два\n");
+    disk.Write("C:\\TALK\\COPILKA.TXT", "копилка\n");
+    Steps steps = {"type РАЗ", "wait 300000", "type ДВА"};
+    steps.insert(steps.end(), leave.begin(), leave.end());
+    if (steps.back() != "Alt+X Esc") steps.push_back("Alt+X");
+    EXPECT_EQ(EditText("раз\n", steps), 0);
+    EXPECT_EQ(disk.Read("A.TXT"), "раз\n");
+    EXPECT_THAT(CopyHolding(disk, "РАЗДВАраз"), Not(IsEmpty()));
+    if (name == "59") {
+      EXPECT_THAT(disk.Read("C.RAB"), StartsWith("копилка"));
+    } else if (name == "52") {
+      // The copy that was loaded, and then not saved as it came.
+      EXPECT_FALSE(disk.Exists("A.RAB"));
+    }
+    Edit("/F1=A.TXT", {"Alt+X"});
+    EXPECT_THAT(Heard(), Says("Рабочая копия"));
+    for (const std::string& file : disk.List()) disk.Delete(file);
+    for (const std::string& file : disk.List("C:\\TALK")) {
+      if (file.ends_with(".RAB") || file == "RAB.LST") disk.Delete("C:\\TALK\\" + file);
+    }
+  }
+}
+
+// Window 2 gives up a text that it cannot save, however the save fails; where no copy can be
+// written either, the user hears it.
+TEST_F(Files, Window2KeepsATextThatItCannotSaveWhenItTurnsToAnotherSlot) {
+  Edit("/F1=A.TXT", {"Alt+2", "type ЗАМЕТКИ", "Alt+3 Esc", "Alt+2"});
+  EXPECT_THAT(Heard(), SaysInOrder({"у текста нет имени", "Нет", "О 3",
+                                    "Есть рабочая копия текста без имени NONAME2.RAB", "О 2"}));
+  EXPECT_THAT(disk.Read("C:\\TALK\\NONAME2.RAB"), StartsWith("ЗАМЕТКИ"));
+
+  disk.Write("B.TXT", "два\n");
+  disk.FailWhen([](const FileOperation& operation) {
+    const bool writes = operation.kind == FileOperation::kWrite;
+    return writes && operation.path.starts_with("D:") ? DosError::kWriteFault : DosError::kNone;
+  });
+  EXPECT_EQ(Edit("/F1=A.TXT /F2=B.TXT", {"Alt+2", "type ДРУГОЕ", "Alt+3 Esc Esc Esc", "Alt+X"}), 0);
+  disk.Heal();
+  EXPECT_EQ(disk.Read("B.TXT"), "два\n");
+  EXPECT_THAT(Heard(), Says("нет места на диске"));
+  EXPECT_THAT(disk.Read("C:\\TALK\\B.RAB"), StartsWith("ДРУГОЕдва"));
+
+  disk.FailWrites();
+  Edit("/F1=A.TXT /F2=B.TXT", {"Alt+2", "type ТРЕТЬЕ", "Alt+3 Esc Esc Esc", "Alt+X"});
+  disk.Heal();
+  EXPECT_THAT(Heard(), Says("Невозможно записать файл би .RAB нет места на диске"));
+}
+
+// A kept copy is announced at every start and opening of its file until its own text is saved:
+// no other text's save lets it go, nor the age of its file.
+TEST_F(Files, AKeptCopyGoesOnlyWithItsOwnText) {
+  const Steps nameless_in_window_2 = {"Alt+2", "type МЕТКА", "Alt+X Esc"};
+  const Steps changed_file = {"type МЕТКА", "close"};
+  const struct {
+    std::string name;
+    Steps keep;
+    std::string other_run;
+    Steps other;
+    std::string copy;
+  } cases[] = {
+      {"pocket saved",
+       nameless_in_window_2,
+       "/F1=A.TXT",
+       {"Alt+0 F9 F9 Alt+X"},
+       "C:\\TALK\\NONAME2.RAB"},
+      {"pocket asked",
+       nameless_in_window_2,
+       "/F1=A.TXT",
+       {"Alt+0", "type п", "Alt+F9 Enter Esc Alt+X"},
+       "C:\\TALK\\NONAME2.RAB"},
+      {"pocket's copy",
+       nameless_in_window_2,
+       "/F1=A.TXT",
+       {"Alt+0", Menu(kLoadWorkCopy), "Alt+X"},
+       "C:\\TALK\\NONAME2.RAB"},
+      {"window 2 has a file",
+       nameless_in_window_2,
+       "/F1=A.TXT /F2=B.TXT",
+       {"Alt+X"},
+       "C:\\TALK\\NONAME2.RAB"},
+      {"named the file",
+       changed_file,
+       "/F1=B.TXT",
+       {Menu(kRename), "Ctrl+Y", "type A.TXT", "Enter", "F9 F9", "Alt+X"},
+       "A.RAB"},
+      {"nameless saved as the file",
+       changed_file,
+       "",
+       {"type НОВОЕ", "Alt+X Enter Ctrl+Y", "type A.TXT", "Enter Enter"},
+       "A.RAB"},
+      {"file touched", changed_file, "touch", {"Alt+X"}, "A.RAB"},
+  };
+  for (const auto& [name, keep, other_run, other, copy] : cases) {
+    SCOPED_TRACE(name);
+    disk.Write("B.TXT", "два\n");
+    EditText("раз\n", keep);
+    if (other_run == "touch") {
+      MakeNewer(disk, "A.TXT");
+      Edit("/F1=A.TXT", other);
+    } else {
+      Edit(other_run, other);
+    }
+    EXPECT_THAT(disk.Read(copy), StartsWith("МЕТКА"));
+    EXPECT_THAT(disk.Read("C:\\TALK\\RAB.LST"), HasSubstr(copy.substr(copy.rfind('\\') + 1)));
+    Edit("/F1=A.TXT /F2=B.TXT", {"Alt+X"});
+    EXPECT_THAT(Heard(), Says("Рабочая копия"));
+    for (const std::string& file : disk.List()) disk.Delete(file);
+    for (const std::string& file : disk.List("C:\\TALK")) {
+      if (file.ends_with(".RAB") || file == "RAB.LST") disk.Delete("C:\\TALK\\" + file);
+    }
+  }
+}
+
+// Loaded and then not saved as it came, the copy goes; changed, it keeps the change.
+TEST_F(Files, ACopyThatTheUserHasLoadedAndWouldNotSaveGoes) {
+  EditText("раз\n", {"type МЕТКА", "close"});
+  Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "type ещё", "Alt+X Esc"});
+  EXPECT_THAT(disk.Read("A.RAB"), StartsWith("ещёМЕТКАраз"));
+  // Not when it could not be saved.
+  Fail(FileOperation::kCreate, "A.TXT");
+  Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+X Enter Esc Esc"});
+  disk.Heal();
+  EXPECT_THAT(disk.Read("A.RAB"), StartsWith("ещёМЕТКАраз"));
+  Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+X Esc"});
+  EXPECT_FALSE(disk.Exists("A.RAB"));
+  Edit("/F1=A.TXT", {"Alt+X"});
+  EXPECT_THAT(Heard(), Not(Says("Рабочая копия")));
+  EXPECT_EQ(disk.Read("A.TXT"), "раз\n");
+
+  // The text's own copy of this run comes back as it is, and stays when the text is declined.
+  Edit("/F1=A.TXT", {"type я", "wait 300000", Menu(kLoadWorkCopy), "Esc", "Alt+X Esc"});
+  EXPECT_EQ(disk.Read("A.RAB"), "яраз \n");
+  EXPECT_FALSE(disk.Exists("A1.RAB"));
+}
+
+// A file opened in the pocket is the pocket's text until another takes its place.
+TEST_F(Files, AChangedFileInThePocketIsAskedAboutAndKeptAsAWindowsIs) {
+  disk.Write("B.TXT", "два\n");
+  const Steps open_in_pocket = {"Alt+0 Alt+F9 Ctrl+Y", "type B.TXT", "Enter", "type МЕТКА"};
+  Steps steps = open_in_pocket;
+  steps.push_back("Alt+X Esc");
+  EXPECT_EQ(EditText("раз\n", steps), 0);
+  EXPECT_THAT(Heard(), Says("хотите сохранить"));
+  EXPECT_EQ(disk.Read("B.TXT"), "два\n");
+  EXPECT_THAT(disk.Read("B.RAB"), StartsWith("МЕТКАдва"));
+
+  disk.Delete("B.RAB");
+  steps = open_in_pocket;
+  steps.push_back("close");
+  EditText("раз\n", steps);
+  EXPECT_THAT(disk.Read("B.RAB"), StartsWith("МЕТКАдва"));
+
+  steps = open_in_pocket;
+  steps.insert(steps.end(), {"Alt+1 Alt+0 F9 F9", "Alt+X"});
+  EditText("раз\n", steps);
+  EXPECT_THAT(disk.Read("B.TXT"), StartsWith("МЕТКАдва"));
+  EXPECT_FALSE(disk.Exists("KARMAN.TXT"));
+
+  // A block that takes the pocket's place lets the file go, and the pocket is the clipboard again.
+  disk.Delete("B.RAB");
+  steps = open_in_pocket;
+  steps.insert(steps.end(), {"Alt+1 Ctrl+B Down Ctrl+K Ctrl+Ins Alt+0 F9 F9", "Alt+X"});
+  EditText("раз\nтри\n", steps);
+  EXPECT_EQ(disk.Read("B.TXT"), "МЕТКАдва \n");
+  EXPECT_THAT(disk.Read("B.RAB"), StartsWith("МЕТКАМЕТКАдва"));
+  EXPECT_THAT(disk.Read("KARMAN.TXT"), StartsWith("раз"));
+}
+
+// Window 2 keeps the file of each of its slots, though it shows one at a time.
+TEST_F(Files, ASaveNeverMakesAFileThatAWindowHoldsItsBackup) {
+  disk.Write("A.TXT", "раз\n");
+  Edit("/F1=A.TXT", {"type ИКС", "Alt+2 Alt+F9 Ctrl+Y", "type A.BAK", "Enter", "type МЕТКА",
+                     "F9 F9", "Alt+3 Alt+1 F9 F9", "Alt+X"});
+  EXPECT_THAT(Heard(),
+              SaysInOrder({"открыт в окне 2 и не заменен резервной копией", "Файл сохранен"}));
+  EXPECT_THAT(disk.Read("A.BAK"), StartsWith("МЕТКА"));
+  EXPECT_THAT(disk.Read("A.TXT"), StartsWith("ИКСраз"));
+}
+
+TEST_F(Files, WhereTheProgramsFolderTakesNoRecordACopyIsRecordedBesideItself) {
+  disk.FailWhen([](const FileOperation& operation) {
+    const bool reads =
+        operation.kind == FileOperation::kOpen || operation.kind == FileOperation::kRead;
+    return !reads && operation.path.ends_with("TALK\\RAB.LST") ? DosError::kAccessDenied
+                                                               : DosError::kNone;
+  });
+  EditText("раз\n", {"type МЕТКА", "close"});
+  EXPECT_THAT(disk.Read("RAB.LST"), HasSubstr("A.RAB|D:\\A.TXT"));
+  Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "F9 F9", "Alt+X"});
+  EXPECT_THAT(Heard(), Says("Рабочая копия - эй .RAB новее файла"));
+  EXPECT_THAT(disk.Read("A.TXT"), StartsWith("МЕТКАраз"));
+  EXPECT_THAT(disk.List(), ElementsAre("A.BAK", "A.TXT"));
+
+  // A file of that name that is the user's own is no record.
+  disk.Write("RAB.LST", "список\n");
+  EditText("раз\n", {"type МЕТКА", "close"});
+  EXPECT_EQ(disk.Read("RAB.LST"), "список\n");
+}
+
 TEST_F(Files, AnOpenedFileIsTypedIntoInInsertModeWithNothingLeftOfTheOldOne) {
   disk.Write("B.TXT", "два\n");
   EditText("раз\n", {"Ins Right Alt+F9 Ctrl+Y", "type B.TXT", "Enter", "type я", "F9 F9"});
   EXPECT_EQ(disk.Read("B.TXT"), "ядва \n");
 }
 
-TEST_F(Files, AFailedWorkingCopyIsSilentAndIsTriedAgainEvenPastMidnight) {
-  int failures = 1;
+// A timed copy goes where it can, is tried again at every interval, and says once that it cannot.
+TEST_F(Files, ATimedCopyThatNoFolderTakesIsSaidOnceAndTriedAgainEvenPastMidnight) {
+  const Steps steps =
+      Script({"wait 50000000", "type я", "wait 300000", "type ю", "wait 300000", "wait 300000"});
+  std::size_t step = 0;
   disk.FailWhen([&](const FileOperation& operation) {
-    return operation.kind == FileOperation::kWrite && failures-- > 0 ? DosError::kWriteFault
-                                                                     : DosError::kNone;
+    const bool failing = step < steps.size() - 1 && operation.kind != FileOperation::kOpen &&
+                         operation.kind != FileOperation::kRead;
+    return failing && operation.path.ends_with(".RAB") ? DosError::kWriteFault : DosError::kNone;
   });
-  EditText("раз\n", {"wait 50000000", "type я", "wait 900000"});
-  EXPECT_THAT(Tones(), ElementsAre("80 100"));
-  EXPECT_EQ(disk.Read("A.RAB"), "яраз \n");
-}
-
-TEST_F(Files, TheWorkingCopyGoesWhenAnotherFileIsOpenedButNotWhenTheSameIs) {
-  disk.Write("A.RAB", "копия\n");
-  disk.Write("B.TXT", "два\n");
-  EditText("раз\n", {"Alt+F9 Enter"});
-  EXPECT_TRUE(disk.Exists("A.RAB"));
-  EditText("раз\n", {"Alt+F9 Ctrl+Y", "type B.TXT", "Enter"});
-  EXPECT_FALSE(disk.Exists("A.RAB"));
-}
-
-void MakeNewer(TestDisk& disk, std::string_view name) {
-  const auto path = disk.Root() / name;
-  std::filesystem::last_write_time(
-      path, std::filesystem::last_write_time(path) + std::chrono::minutes(1));
-}
-
-TEST_F(Files, AnEarlierWorkingCopyIsAnnouncedAndKeptUntilItIsLoadedOrItsFileSaved) {
   disk.Write("A.TXT", "раз\n");
-  disk.Write("A.RAB", "копия\n");
-  MakeNewer(disk, "A.RAB");
-  Edit("/F1=A.TXT", {"Alt+X"});
+  Run("tarlem /F1=A.TXT /SS1", [&]() -> std::optional<std::string> {
+    if (step == steps.size()) return std::nullopt;
+    return steps[step++];
+  });
+  disk.Heal();
+  const std::vector<std::string> heard = Heard();
+  EXPECT_EQ(
+      std::ranges::count_if(
+          heard, [](const std::string& said) { return said.find("НЕВОЗМОЖНО") != said.npos; }),
+      1);
+  EXPECT_THAT(heard, Says("Невозможно записать файл эй .RAB нет места на диске"));
+  EXPECT_THAT(Tones(), ElementsAre("80 100"));
+  EXPECT_EQ(disk.Read("A.RAB"), "яюраз \n");
+
+  // Where the text's folder takes none, the program's folder does, as at a close.
+  disk.Delete("A.RAB");
+  Fail(FileOperation::kWrite, "D:\\A.RAB");
+  EditText("раз\n", {"type я", "wait 300000", "Alt+X Enter"});
+  disk.Heal();
+  EXPECT_THAT(Tones(), Contains("80 100"));
+  EXPECT_THAT(Heard(), Not(Says("Невозможно записать")));
+  EXPECT_FALSE(disk.Exists("C:\\TALK\\A.RAB"));
+}
+
+// A copy of an earlier run holds a text that no file has, whatever its age.
+TEST_F(Files, OnlyTheTextThatWroteACopyLetsItGoOnceItsFileHoldsIt) {
+  disk.Write("B.TXT", "два\n");
+  EditText("раз\n", {"type ЗАБЫТОЕ", "close"});
+  EditText("раз\n", {"Alt+F9 Enter", "Alt+F9 Ctrl+Y", "type B.TXT", "Enter", "Alt+X"});
+  EXPECT_THAT(disk.Read("A.RAB"), StartsWith("ЗАБЫТОЕраз"));
+  EditText("раз\n",
+           {"type я", "wait 300000", "F9 F9", "Alt+F9 Ctrl+Y", "type B.TXT", "Enter", "Alt+X"});
+  EXPECT_EQ(disk.Read("A1.RAB"), "<missing>");
+  EXPECT_THAT(disk.Read("A.RAB"), StartsWith("ЗАБЫТОЕраз"));
+  // A file that the record does not name as a copy is the user's.
+  disk.Write("B.RAB", "свой\n");
+  Edit("/F1=B.TXT", {"type я", "wait 300000", "F9 F9", "Alt+X"});
+  EXPECT_EQ(disk.Read("B.RAB"), "свой\n");
+  EXPECT_THAT(Heard(), Not(Says("Рабочая копия")));
+  Edit("/F1=B.TXT /F2=B.RAB", {Menu(kLoadWorkCopy), "type я", "F9 F9", "Alt+X"});
+  EXPECT_THAT(Heard(), Says("Нет рабочей копии"));
+  EXPECT_EQ(disk.Read("B.RAB"), "свой\n");
+}
+
+TEST_F(Files, AnEarlierWorkingCopyIsAnnouncedAndKeptUntilItIsLoadedAndItsTextSaved) {
+  EditText("раз\n", {"type копия", "close"});
+  Edit("/F1=A.TXT", {"F9 F9", "Alt+X"});
   EXPECT_THAT(Heard(), Says("Рабочая копия - эй .RAB новее файла эй ти экс ти Прочесть её эф 10 "
-                            "Рабочая копия Удалится когда файл будет сохранен"));
+                            "Рабочая копия Удалится когда её текст будет сохранен"));
   // This run's edits have a copy of their own, and what the user declined is in it.
   Edit("/F1=A.TXT", {"type я", "wait 300000", "type ю", "Alt+X Esc"});
+  EXPECT_THAT(Heard(), Says("Рабочая копия - эй .RAB старше файла эй ти экс ти"));
   EXPECT_THAT(Tones(), Contains("80 100"));
-  EXPECT_EQ(disk.Read("A.RAB"), "копия\n");
+  EXPECT_THAT(disk.Read("A.RAB"), StartsWith("копияраз"));
   EXPECT_EQ(disk.Read("A1.RAB"), "яюраз \n");
 
   Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+Z"});
-  EXPECT_THAT(Heard(), SaysInOrder({"Рабочая копия - эй .RAB", "Рабочая копия - эй 1.RAB",
-                                    "Рабочая копия - эй 1.RAB"}));
-  EXPECT_EQ(disk.Read("A.TXT"), "копия \n");
-  EXPECT_FALSE(disk.Exists("A.RAB"));
+  EXPECT_THAT(Heard(), SaysInOrder({"Рабочая копия - эй 1.RAB", "Рабочая копия - эй .RAB",
+                                    "Рабочая копия - эй .RAB"}));
+  EXPECT_EQ(disk.Read("A.TXT"), "яюраз \n");
   EXPECT_FALSE(disk.Exists("A1.RAB"));
+  EXPECT_THAT(disk.Read("A.RAB"), StartsWith("копияраз"));
 }
 
 // LETTER.TXT and LETTER.OLD would share LETTER.RAB.
@@ -519,7 +823,7 @@ TEST_F(Files, AWorkingCopyIsAnnouncedAndLoadedOnlyForItsOwnFile) {
   disk.Write("LETTER.OLD", "старое\n");
   Edit("/F1=LETTER.TXT", {"type ПРАВКА", "wait 300000", "Alt+X Esc"});
   Edit("/F1=LETTER.OLD", {Menu(kLoadWorkCopy), "type ещё", "wait 300000", "F9 F9 Alt+X"});
-  EXPECT_THAT(Heard(), Not(Says("новее файла")));
+  EXPECT_THAT(Heard(), Not(Says("Рабочая копия LETTER")));
   EXPECT_THAT(Heard(), Says("Нет рабочей копии"));
   EXPECT_THAT(disk.Read("LETTER.OLD"), StartsWith("ещёстарое"));
   EXPECT_THAT(disk.Read("LETTER.RAB"), StartsWith("ПРАВКАписьмо"));
@@ -537,16 +841,14 @@ TEST_F(Files, AWorkingCopyIsAnnouncedAndLoadedOnlyForItsOwnFile) {
 }
 
 TEST_F(Files, ATextThatTakesANameWritesNoCopyOverAnEarlierOne) {
-  disk.Write("A.TXT", "старый\n");
-  disk.Write("A.RAB", "ТЕКСТ ИЗ СБОЯ\n");
-  MakeNewer(disk, "A.RAB");
+  EditText("старый\n", {"type ТЕКСТ ИЗ СБОЯ", "close"});
   Edit("/F1=B.TXT",
        {Menu(kRename), "Ctrl+Y", "type A.TXT", "Enter", "type новое", "wait 300000", "close"});
-  EXPECT_EQ(disk.Read("A.RAB"), "ТЕКСТ ИЗ СБОЯ\n");
+  EXPECT_THAT(disk.Read("A.RAB"), StartsWith("ТЕКСТ ИЗ СБОЯ"));
   EXPECT_THAT(disk.Read("A1.RAB"), StartsWith("новое"));
   Edit("/F1=A.TXT", {"Alt+X"});
-  EXPECT_THAT(Heard(), SaysInOrder({"Рабочая копия - эй .RAB новее файла эй ти экс ти",
-                                    "Рабочая копия - эй 1.RAB новее файла эй ти экс ти"}));
+  EXPECT_THAT(Heard(), SaysInOrder({"Рабочая копия - эй 1.RAB новее файла эй ти экс ти",
+                                    "Рабочая копия - эй .RAB новее файла эй ти экс ти"}));
 }
 
 // A declined save, a close while an earlier copy is kept, and a text whose own file is a copy's
@@ -598,10 +900,18 @@ TEST_F(Files, ACopyThatItsFolderCannotTakeGoesToTheProgramsFolder) {
   EXPECT_FALSE(disk.Exists("C:\\TALK\\A.RAB"));
 }
 
-TEST_F(Files, ACopyOfATextWithoutANameGoesOnceTheTextIsSavedUnderOne) {
-  Edit("", {"type я", "close"});
-  Edit("", {Menu(kRename), "type N.TXT", "Enter", "F9 F9", "wait 5000", "Alt+X"});
+// Another text begun without a name is not that text, though it is in the same window.
+TEST_F(Files, ACopyOfATextWithoutANameGoesOnlyOnceItsOwnTextIsSaved) {
+  Edit("", {"type ТЕКСТ ИКС", "Alt+X Esc"});
+  Edit("", {"type ДРУГОЙ", Menu(kRename), "type Y.TXT", "Enter", "F9 F9", "Alt+X"});
+  EXPECT_THAT(Heard(), Says("Есть рабочая копия текста без имени NONAME1.RAB"));
+  EXPECT_THAT(disk.Read("Y.TXT"), StartsWith("ДРУГОЙ"));
+  EXPECT_THAT(disk.Read("C:\\TALK\\NONAME1.RAB"), StartsWith("ТЕКСТ ИКС"));
+
+  Edit("",
+       {Menu(kLoadWorkCopy), Menu(kRename), "type N.TXT", "Enter", "F9 F9", "wait 5000", "Alt+X"});
   EXPECT_THAT(Heard(), Says("Файл сохранен"));
+  EXPECT_THAT(disk.Read("N.TXT"), StartsWith("ТЕКСТ ИКС"));
   EXPECT_FALSE(disk.Exists("C:\\TALK\\NONAME1.RAB"));
   Edit("", {"Alt+X"});
   EXPECT_THAT(Heard(), Not(Says("рабочая копия")));

@@ -40,6 +40,10 @@ TEST(Transcription, FollowsTheReadingRules) {
   const ReadingFlags signs_named;
   const ReadingFlags blanks_named{.NameBlanks = true};
   const ReadingFlags ukrainian{.SecondLanguage = true};
+  // As F5 and continuous reading with the signs named have it.
+  const ReadingFlags hyphens_named{.SymbolPauseChars = kNoPauseChars};
+  const ReadingFlags ukrainian_hyphens_named{.SecondLanguage = true,
+                                             .SymbolPauseChars = kNoPauseChars};
   const struct {
     const char* text;
     const ReadingFlags& flags;
@@ -47,6 +51,9 @@ TEST(Transcription, FollowsTheReadingRules) {
   } cases[] = {
       {"Привет, мир!", usual, "ПРИВЕТ, ~01, МИР! ~03,"},
       {"да. (нет", signs_named, "ДА. точка ~02, , скобка, НЕТ"},
+      // The key's name "минус" is said only of a sign, and a hyphen has a name of its own.
+      {"кто-то 1-2 -5", hyphens_named, "КТО дефи+с ТО 1, дефи+с 2, минус 5,"},
+      {"кто-то", ukrainian_hyphens_named, "КТО дэфи+с ТО"},
       {"мо+локо в доме", usual, "МОЛОКО В ДОМЕ"},
       {"США ФСБ ВУЗ", usual, "США - эф эс бэ ВУЗ"},
       {"а-----я", usual, "А ~05, ТУТ5, МИНУС ~10, Я"},
@@ -99,16 +106,24 @@ TEST_F(Speaking, TheShippedLanguagesLoadCleanlyAndNameEveryKey) {
   EXPECT_THAT(Heard(), SaysInOrder({"Ukr1", "ЛИС", "НЭ", "Открыть файл"}));
 }
 
-TEST_F(Speaking, TheLanguageThatTheLettersSwitchToIsNamedOnceAndIsTheOneInForce) {
+// The letters read decide the words of a few signs; only the user changes the language whose
+// rules and names are loaded.
+TEST_F(Speaking, TheLettersReadChangeNoLanguageFilesAndNothingIsSaidOfThem) {
+  const auto ukr1_said = [&] {
+    return std::ranges::count_if(
+        Heard(), [](const std::string& said) { return said.find("Ukr1") != said.npos; });
+  };
+  EditText("Батальон вернулся домой\nгде его ждет 5$\n", {"F5 Down F5", "Alt+Z"});
+  EXPECT_THAT(Heard(), SaysInOrder({"БАТАЛЬОН ВЕРНУЛСЯ ДОМОЙ", "ГДЕ ЕГО ЖДЕТ 5 ДОЛЛАРИВ"}));
+  EXPECT_EQ(ukr1_said(), 0);
+
   const std::string text = "Где же тигр играет\nЇжак\n";
-  EditText(text, {"Down F5", "F5", "F10 Esc", "F1 Esc", "Up F5", "Shift+F4", "F5"});
-  EXPECT_THAT(Heard(),
-              SaysInOrder({"ЇЖАК", "Ukr1", "ХДЭ ЖЭ ТЫХР ЫХРАЭТ", "Rus1", "ГДЕ ЖЕ ТИГР ИГРАЕТ"}));
-  EXPECT_EQ(std::ranges::count_if(
-                Heard(), [](const std::string& said) { return said.find("Ukr1") != said.npos; }),
-            1);
-  // What Alt+Z keeps is the language that was named, and Shift+F4 leaves it.
-  EditText(text, {"Down F5", "Alt+Z"});
+  EditText(text, {"F5", "Down F5", "F10 Esc", "F1 Esc", "Alt+2 Alt+1", "Up F5", "Shift+F4", "F5",
+                  "Alt+Z"});
+  EXPECT_THAT(Heard(), SaysInOrder({"ГДЕ ЖЕ ТИГР ИГРАЕТ", "ЇЖАК", "ГДЕ ЖЕ ТИГР ИГРАЕТ", "Ukr1",
+                                    "ХДЭ ЖЭ ТЫХР ЫХРАЭТ"}));
+  EXPECT_EQ(ukr1_said(), 1);
+  // What Alt+Z keeps is the language that the user set.
   EditText(text, {"F5", "Shift+F4", "F5"});
   EXPECT_THAT(Heard(), SaysInOrder({"ХДЭ ЖЭ ТЫХР ЫХРАЭТ", "Rus1", "ГДЕ ЖЕ ТИГР ИГРАЕТ"}));
 }
@@ -133,6 +148,11 @@ TEST_F(Speaking, ALineRichInSignsIsSpokenToItsEnd) {
 TEST_F(Speaking, ANegativeNumberIsHeardWithItsMinus) {
   EditText("Температура -5, завтра +3\nБаланс: -150 руб.\n", {"F5", "Down F5"});
   EXPECT_THAT(Heard(), SaysInOrder({"температура минус 5", "завтра плюс 3", "минус 150"}));
+  // F5 names a hyphen too, by a name of its own, before and after the signs are named.
+  EditText("Кто-то в 1941-1945, счёт;-20,50\n", {"F5", "Alt+R", "F5"});
+  EXPECT_THAT(Heard(), SaysInOrder({"кто дефис то в 1941 дефис 1945", "минус 20", "Со знаками",
+                                    "кто дефис то в 1941 дефис 1945", "минус 20"}));
+  EXPECT_THAT(Heard(), Not(SaysInOrder({"кто минус"})));
   // F5 names every sign, the dash too; reading on says only the minus of a number.
   EditText("Годы 1941г.-1945г., пункты 1)-2), итог -5.\n", {"Alt+F5"});
   EXPECT_THAT(Heard(), SaysInOrder({"1941", "1945", "1", "2", "итог минус 5"}));

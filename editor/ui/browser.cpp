@@ -121,13 +121,19 @@ class Browser::Visit {
     directories_.text = DirectoryList(files_, trouble);
     file_list_.text = FileList(files_, browser_.mask_, trouble);
     if (platform::Failed(trouble)) console_.speech.SendSpeech(base::ErrorText(trouble));
-    const auto renew = [&](Pane& pane, const std::string& title) {
+    const auto renew = [&](Pane& pane, const std::string& title, int entries) {
       pane.frame.TopLine = 1;
-      console_.display.SetFrameTitle(pane, title + std::to_string(pane.text.Count() - 1));
+      console_.display.SetFrameTitle(pane, title + std::to_string(entries));
       console_.display.RedrawWindow(pane);
     };
-    renew(directories_, "Подкаталогов: "_cp);
-    renew(file_list_, "Маска: "_cp + browser_.mask_ + ", файлов: "_cp);
+    // The lines above the entries are the lists' own, and count for nothing.
+    int subdirectories = 0;
+    while (!DirectoryOnLine(directories_.text, kHereLine + subdirectories + 1).empty()) {
+      ++subdirectories;
+    }
+    renew(directories_, "Подкаталогов: "_cp, subdirectories);
+    renew(file_list_, "Маска: "_cp + browser_.mask_ + ", файлов: "_cp,
+          file_list_.text.Count() - kMaskLine);
   }
 
   // Runs the keys of one list, and gives the first that concerns the browser as a whole.

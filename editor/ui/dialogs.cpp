@@ -180,7 +180,7 @@ class InputField {
 
 }  // namespace
 
-std::optional<Key> MessageBox(Console& console, std::string_view text, int times) {
+void MessageBox(Console& console, std::string_view text, int times) {
   text = base::TrimRight(text.substr(0, kMaxLineLength), kPadding);
   Pane box{.frame = DialogFrame({})};
   for (const std::string& row : base::Split(text, '|')) box.text.AppendLine(' ' + row);
@@ -189,12 +189,13 @@ std::optional<Key> MessageBox(Console& console, std::string_view text, int times
 
   const auto no_rules = console.speech.WithoutRules();
   const OpenPane open(console.display, box);
+  // A key in the pause after the text is kept too: the next box would drop it as it opens.
   for (int pass = 0; pass < times; ++pass) {
     console.speech.SayMessage(text);
-    if (const auto key = console.input.GetInput()) return key;
+    if (console.input.GetInputKeptForWindow()) return;
     console.speech.Pause(console.speech.IsHeard() ? 600ms : 2600ms);
+    if (console.input.GetInputKeptForWindow()) return;
   }
-  return std::nullopt;
 }
 
 bool AskYesNo(Console& console, const Question& question) {

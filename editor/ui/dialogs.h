@@ -9,9 +9,9 @@
 
 namespace editor {
 
-// Shows and speaks the text; "|" starts a new row. A key pressed meanwhile ends the box and is used
-// up: it is the result.
-std::optional<Key> MessageBox(Console& console, std::string_view text, int times = 1);
+// Shows and speaks the text; "|" starts a new row. A key pressed meanwhile ends the box, and the
+// window handles it next.
+void MessageBox(Console& console, std::string_view text, int times = 1);
 
 struct Question {
   std::string title;

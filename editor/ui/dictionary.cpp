@@ -12,12 +12,8 @@ namespace editor {
 namespace {
 
 std::string WordAtCursor(const LineStore& text, bool whole_word) {
-  std::string breaks;
-  for (int code = 0; code <= 0xFF; ++code) {
-    if (!base::IsLetter(static_cast<char>(code))) breaks += static_cast<char>(code);
-  }
   const std::string_view line = text.CursorText();
-  const std::optional<Word> word = words::FindWord(line, text.cursor.column, Seek::kUnder, breaks);
+  const std::optional<Word> word = words::FindLetterWord(line, text.cursor.column, Seek::kUnder);
   if (!word) return {};
   return std::string(
       word->In(line).substr(0, whole_word ? line.npos : text.cursor.column - word->first));

@@ -1,8 +1,11 @@
 #include "filemanager/commands/item_commands.h"
 
+#include <algorithm>
+
 #include "base/dos_path.h"
 #include "filemanager/batch/action_batches.h"
 #include "filemanager/commands/exact_paths.h"
+#include "filemanager/commands/present_marks.h"
 #include "filemanager/dialogs/input_dialog.h"
 #include "filemanager/dialogs/questions.h"
 #include "filemanager/lists/signals.h"
@@ -49,15 +52,22 @@ Outcome ItemCommands::RenameDirectory(const std::string& name) {
     console_.voice.SayMessage(kBadPathWords);
     return Stay{};
   }
-  state_.DirName = new_name + '\\';
+  // A name that is taken makes the batch fail, and the cursor then stays where it is. The next
+  // start finds the directory under the name that it shows as; after any other failure, under
+  // neither name, on its old line.
+  if (!files_.Find(new_name)) state_.DirName = new_name + '\\';
   return RenameDirectoryBatch(name, new_name, CurrentPlaces(files_));
 }
 
 Outcome ItemCommands::RenameFile() {
   const std::string new_name = AskNewName(" Введите новое имя файла "_cp + state_.FileName + " ");
   if (new_name.empty()) return Stay{};
-  // On the mask line the text may be a subdirectory's name.
-  if (!files_.IsFile(state_.FileName) || Failed(files_.Rename(state_.FileName, new_name))) {
+  // On the mask line the text may be a subdirectory's name. As in DOS, a file may be renamed into
+  // another directory, but not onto another drive.
+  const bool same_drive =
+      base::DriveOf(files_.FullPath(new_name)) == base::DriveOf(files_.FullPath(state_.FileName));
+  if (!files_.IsFile(state_.FileName) || !same_drive ||
+      Failed(files_.Rename(state_.FileName, new_name))) {
     console_.voice.SayMessage("Невозмо+жно Переименова+ть файл "_cp + state_.FileName);
     return Stay{};
   }
@@ -137,35 +147,42 @@ DosError ItemCommands::EraseFile(std::string_view path) {
 }
 
 Outcome ItemCommands::DeleteMarked() {
-  if (!ConfirmDeletionOfMarked()) {
+  const std::vector<std::string> marks = marks_.Paths();
+  ExactPaths exact(files_, marks);
+  const std::vector<std::string> present = PresentMarks(console_.voice, exact, marks);
+  if (present.empty()) return Stay{};
+  if (!ConfirmDeletionOfMarked(present)) {
     console_.voice.SayMessage(" и нена+до!"_cp);
     return Stay{};
   }
   // What is gone already counts as deleted. The marks of trees stay until their batch has run, so
   // that those that it does not reach can be marked again.
+  for (const std::string& mark : marks) {
+    if (exact.IsGone(mark)) marks_.RemoveMark(mark);
+  }
   std::vector<std::string> trees;
-  ExactPaths exact(files_);
-  for (const std::string& path : marks_.Paths()) {
-    if (exact.IsGone(path)) {
-      marks_.RemoveMark(path);
-    } else if (IsDirectoryMark(path)) {
-      trees.push_back(path);
-    } else if (!Failed(EraseFile(exact.Of(path)))) {
-      marks_.RemoveMark(path);
+  int deleted = 0;
+  int failed = 0;
+  for (const std::string& mark : present) {
+    if (IsDirectoryMark(mark)) {
+      trees.push_back(mark);
+    } else if (Failed(EraseFile(exact.Of(mark)))) {
+      ++failed;
+    } else {
+      marks_.RemoveMark(mark);
+      ++deleted;
     }
   }
-  if (const int failed = marks_.FileCount()) {
-    SayCount(console_.voice, failed, R"(м \фа+йл\\а\ов\ удали+ть не удало+сь.)"_cp);
-  }
+  if (failed > 0) SayCount(console_.voice, failed, R"(м \фа+йл\\а\ов\ удали+ть не удало+сь.)"_cp);
   if (!trees.empty()) return DeleteMarkedTreesBatch(trees);
-  console_.voice.SayMessage("Гото+во!"_cp);
+  if (deleted > 0) console_.voice.SayMessage("Гото+во!"_cp);
   return ReadAgain{};
 }
 
-bool ItemCommands::ConfirmDeletionOfMarked() {
+bool ItemCommands::ConfirmDeletionOfMarked(const std::vector<std::string>& marks) {
   speech::Engine& voice = console_.voice;
-  const int files = marks_.FileCount();
-  const int directories = marks_.DirectoryCount();
+  const int directories = static_cast<int>(std::ranges::count_if(marks, IsDirectoryMark));
+  const int files = static_cast<int>(marks.size()) - directories;
   std::string text = "Подтвердите удаление "_cp;
   if (files > 0) text += SayCountGenitive(voice, files, R"(м молчи \фа+йл\а\ов)"_cp);
   if (files > 0 && directories > 0) text += " и "_cp;

@@ -1,7 +1,9 @@
 // Making, renaming and deleting files and subdirectories.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "filemanager/commands/outcome.h"
 #include "filemanager/panels/panels.h"
@@ -27,7 +29,8 @@ class ItemCommands {
   Outcome DeleteDirectory(const std::string& name);
   Outcome DeleteFile();
   bool ConfirmDeletion(std::string_view title, std::string_view item);
-  bool ConfirmDeletionOfMarked();
+  // Counts the marks that are there.
+  bool ConfirmDeletionOfMarked(const std::vector<std::string>& marks);
   Outcome Deleted();
   Outcome RefuseLine();
   platform::DosError EraseFile(std::string_view path);

@@ -51,6 +51,7 @@ Outcome Launcher::EditNamedFile() {
     console_.voice.SayMessage(kBadPathWords);
     return Stay{};
   }
+  if (!HasFolder(name)) return Stay{};
   return EditNamedBatch(name);
 }
 
@@ -59,6 +60,23 @@ std::string Launcher::AskCommand() {
                                .prompt = "Введите команду MS DOS.       "_cp,
                                .field_line = kFieldLine};
   return InputDialog(console_, question, state_.CommandHistory).text;
+}
+
+// The editor would find out only when the text is saved, after the user has typed it. A folder that
+// cannot be looked at may still take the file.
+bool Launcher::HasFolder(std::string_view path) {
+  const std::string_view folder = base::DirectoryOf(path);
+  if (folder.empty()) return true;
+  const platform::Result<platform::DirEntry> entry = files_.Find(folder);
+  if (entry.Error() == platform::DosError::kBadDrive) {
+    console_.voice.SayMessage("Нет тако+го ди+ска "_cp + folder.substr(0, 2));
+    return false;
+  }
+  const bool missing = entry.Error() == platform::DosError::kFileNotFound ||
+                       entry.Error() == platform::DosError::kPathNotFound;
+  if (!missing && (!entry || entry->IsDirectory())) return true;
+  console_.voice.SayMessage("Нет тако+го катало+га "_cp + folder);
+  return false;
 }
 
 // A command that is not found leaves no output, which is how its failure is told.

@@ -24,6 +24,8 @@ class Launcher {
   // Empty when the user gave none.
   std::string AskCommand();
   void DeleteOutput();
+  // Says so when there is none.
+  bool HasFolder(std::string_view path);
 
   Console console_;
   platform::Files& files_;

@@ -74,8 +74,9 @@ void Marking::RestoreUsed() {
   // The file also names what the operation deleted or moved away; only what is there comes back.
   MarkList used;
   LoadMarkList(files_, used, kUsedMarksFile);
-  ExactPaths exact(files_);
-  for (const std::string& path : used.Paths()) {
+  const std::vector<std::string> paths = used.Paths();
+  ExactPaths exact(files_, paths);
+  for (const std::string& path : paths) {
     if (!exact.IsGone(path)) marks_.AddMark(path);
   }
   panels_.RestorePanelMarks();
@@ -94,8 +95,9 @@ void Marking::SayMarkCount() {
 
 void Marking::SayMarkedSize() {
   std::int64_t total = 0;
-  ExactPaths exact(files_);
-  for (const std::string& path : marks_.Paths()) {
+  const std::vector<std::string> paths = marks_.Paths();
+  ExactPaths exact(files_, paths);
+  for (const std::string& path : paths) {
     if (IsDirectoryMark(path)) continue;
     const auto file = files_.Open(exact.Of(path), platform::OpenMode::kRead);
     if (file) total += (*file)->Size().ValueOr(0);

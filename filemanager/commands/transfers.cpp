@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "base/text_lines.h"
 #include "filemanager/commands/exact_paths.h"
+#include "filemanager/commands/present_marks.h"
 #include "filemanager/dialogs/input_dialog.h"
 #include "filemanager/dialogs/questions.h"
 #include "filemanager/state/program_files.h"
@@ -37,29 +38,20 @@ Outcome Transfers::TransferMarked(Transfer transfer) {
   if (!YesNoDialog(console_, question)) return Stay{};
 
   const std::vector<std::string> present = PresentMarks();
-  if (present.empty()) return Stay{};
   std::vector<std::string> items;
   for (const std::string& mark : present) {
     const std::string target = base::JoinPath(state_.CurrentDir, PathTail(mark));
     if (!IsDirectoryMark(mark) || MakeTarget(target)) items.push_back(mark);
   }
+  if (items.empty()) return Stay{};
   return TransferBatch(transfer, items, CurrentPlaces(files_));
 }
 
 // An item that is gone would stop the batch at its step, and the others after it with it.
 std::vector<std::string> Transfers::PresentMarks() {
-  std::vector<std::string> present;
-  ExactPaths exact(files_);
-  for (const std::string& mark : marks_.Paths()) {
-    if (!exact.IsGone(mark)) {
-      present.push_back(mark);
-    } else if (IsDirectoryMark(mark)) {
-      console_.voice.SayMessage("Нет катало+га "_cp + base::TrimRight(mark, "\\"));
-    } else {
-      console_.voice.SayMessage("Нет фа+йлов "_cp + base::FileNameOf(mark));
-    }
-  }
-  return present;
+  const std::vector<std::string> marks = marks_.Paths();
+  ExactPaths exact(files_, marks);
+  return filemanager::PresentMarks(console_.voice, exact, marks);
 }
 
 bool Transfers::MakeTarget(const std::string& path) {
@@ -150,10 +142,16 @@ Outcome Transfers::Unpack() {
   const bool keep_paths = YesNoDialog(console_, paths);
 
   std::vector<Unpacking> archives;
-  for (const std::string& mark : PresentMarks()) {
+  const std::vector<std::string> present = PresentMarks();
+  for (const std::string& mark : present) {
     if (IsDirectoryMark(mark)) continue;
     const auto subdirectory = into_subdirectories ? SubdirectoryFor(mark) : std::nullopt;
     archives.push_back({mark, subdirectory, keep_paths, state_.Mask});
+  }
+  if (archives.empty()) {
+    // A marked directory is no archive: with only directories left, nothing is unpacked.
+    if (!present.empty()) console_.voice.SayMessage("Нет фа+йлов"_cp);
+    return Stay{};
   }
   return UnpackBatch(archives, CurrentPlaces(files_));
 }

@@ -32,7 +32,6 @@ class Transfers {
   // The archiver's option; nothing after Esc.
   std::optional<std::string> VolumeSizeMenu();
   platform::DosError WriteArchiverLists(const std::vector<std::string>& items);
-  // Says which marked items are gone, and leaves them out.
   std::vector<std::string> PresentMarks();
 
   Console console_;

@@ -5,6 +5,7 @@
 
 #include "base/code_page.h"
 #include "base/dos_path.h"
+#include "base/letters.h"
 #include "base/text.h"
 #include "filemanager/dialogs/questions.h"
 #include "speech/numbers.h"
@@ -41,8 +42,7 @@ void SaySearchTrouble(speech::Engine& voice, platform::DosError error) {
   SayOrdinal(voice, static_cast<int>(error), R"(\ая\ оши+бка! )"_cp);
 }
 
-Panels::Panels(const Console& console, platform::Files& files, ManagerState& state,
-               const MarkList& marks)
+Panels::Panels(const Console& console, platform::Files& files, ManagerState& state, MarkList& marks)
     : console_(console),
       files_(files),
       state_(state),
@@ -77,6 +77,7 @@ bool Panels::Fill(int sort_memory) {
   platform::Result<std::vector<platform::ListedName>> listing = files_.ListNames(".");
   scan_error_ = listing.Error();
   const auto found = std::move(listing).ValueOr({});
+  AdoptMarks(found);
   dirs_ = ScanSubdirectories(state_.CurrentDir, found);
   subdirectory_count_ = dirs_.LineCount() - 1;
   listing_ = ScanFiles(state_.Mask, found);
@@ -84,8 +85,49 @@ bool Panels::Fill(int sort_memory) {
   return SortPanelLines(listing_, sort_memory) && dirs_sorted;
 }
 
+// A directory that a batch has just renamed may show under an alias of its new name.
+std::string Panels::ShownSubdirectory(std::string_view name) const {
+  const std::string_view item = base::TrimRight(name, " \\");
+  if (item.empty() || !base::DirectoryOf(item).empty() || dirs_.FindBufferLine(name)) {
+    return std::string(name);
+  }
+  const auto entry = files_.Find(item);
+  return entry && entry->IsDirectory() ? entry->name + '\\' : std::string(name);
+}
+
+// A mark may name an item here by a name that the item no longer shows as: the alias of a twin
+// whose other twin has gone. It takes the name that the panel shows, so that the line is marked and
+// Ins takes the mark off.
+void Panels::AdoptMarks(const std::vector<platform::ListedName>& found) {
+  const std::string directory = base::JoinPath(state_.CurrentDir, "");
+  std::vector<std::string> strays;
+  std::vector<std::string> names;
+  for (const std::string& mark : marks_.Paths()) {
+    const std::string_view item = base::TrimRight(mark, "\\");
+    const std::string name(base::FileNameOf(item));
+    if (base::HasWildcards(mark) || !base::EqualIgnoringCase(base::DirectoryOf(item), directory) ||
+        !std::ranges::equal_range(found, base::UpperLetters(name), {}, &platform::ListedName::name)
+             .empty()) {
+      continue;
+    }
+    strays.push_back(mark);
+    names.push_back(name);
+  }
+  if (strays.empty()) return;
+  const auto linux_names = files_.LookUp(".", names);
+  if (!linux_names) return;
+  for (std::size_t i = 0; i < strays.size(); ++i) {
+    if (!(*linux_names)[i]) continue;
+    const auto shown =
+        std::ranges::find(found, *(*linux_names)[i], &platform::ListedName::linux_name);
+    if (shown == found.end() || shown->is_directory != IsDirectoryMark(strays[i])) continue;
+    marks_.RenameMark(strays[i],
+                      base::JoinPath(directory, shown->name) + (shown->is_directory ? "\\" : ""));
+  }
+}
+
 void Panels::PlaceCursors() {
-  PlaceCursor(dirs_, state_.DirName, state_.DirsLine);
+  PlaceCursor(dirs_, ShownSubdirectory(base::TrimRight(state_.DirName)), state_.DirsLine);
   PlaceCursor(listing_, state_.FileName, state_.FilesLine);
   if (subdirectory_count_ == 0) {
     dirs_.AddBufferLine("Нет подкаталогов!"_cp);

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "filemanager/lists/console.h"
 #include "filemanager/lists/list_view.h"
@@ -20,8 +21,7 @@ void SaySearchTrouble(speech::Engine& voice, platform::DosError error);
 
 class Panels {
  public:
-  Panels(const Console& console, platform::Files& files, ManagerState& state,
-         const MarkList& marks);
+  Panels(const Console& console, platform::Files& files, ManagerState& state, MarkList& marks);
 
   // Reads the current directory, shows it, and announces it if StateCode asks for that. False when
   // the panels do not fit into `free_memory` bytes.
@@ -50,6 +50,8 @@ class Panels {
  private:
   bool HasRoom(int free_memory);
   bool Fill(int sort_memory);
+  void AdoptMarks(const std::vector<platform::ListedName>& found);
+  std::string ShownSubdirectory(std::string_view name) const;
   void PlaceCursors();
   void Announce();
   std::optional<std::string> PathOf(const LineBuffer& panel, int line) const;
@@ -58,7 +60,7 @@ class Panels {
   Console console_;
   platform::Files& files_;
   ManagerState& state_;
-  const MarkList& marks_;
+  MarkList& marks_;
 
   LineBuffer dirs_{ListMode::kChoice};
   int subdirectory_count_ = 0;

@@ -1,9 +1,11 @@
 #include "filemanager/state/mark_list.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "base/code_page.h"
 #include "base/dos_path.h"
+#include "base/letters.h"
 #include "base/text.h"
 #include "base/text_lines.h"
 #include "filemanager/state/program_files.h"
@@ -32,6 +34,14 @@ void MarkList::RemoveMark(std::string_view path) {
   const std::optional<int> line = paths_.FindBufferLine(ReadBackForm(path));
   if (!line) return;
   *line == Count() ? paths_.DropLastLine() : paths_.DeleteBufferLines(*line, 1);
+}
+
+void MarkList::RenameMark(std::string_view path, std::string_view new_path) {
+  MarkList renamed(capacity_);
+  for (const std::string& mark : Paths()) {
+    std::ignore = renamed.AddMark(base::EqualIgnoringCase(mark, path) ? new_path : mark);
+  }
+  *this = std::move(renamed);
 }
 
 bool MarkList::Has(std::string_view path) const {

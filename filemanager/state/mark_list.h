@@ -26,6 +26,8 @@ class MarkList {
   // Paths are given without trailing blanks, and compared whatever their case.
   Addition AddMark(std::string_view path);
   void RemoveMark(std::string_view path);
+  // In its place in the list; a mark that is listed already is not listed twice.
+  void RenameMark(std::string_view path, std::string_view new_path);
   bool Has(std::string_view path) const;
   void Clear() { *this = MarkList(capacity_); }
 

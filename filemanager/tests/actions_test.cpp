@@ -129,6 +129,10 @@ TEST_F(ActionsTest, WhatWouldHitSomethingElseIsRefused) {
       {{"F8 Enter Esc"}, "нет"},
       {{"Tab Up F8 Enter"}, "удалить невозможжно"},
       {{"Tab Shift+F7", "type arc", "Enter"}, "невозможжно переименовать файл"},
+      {{"Tab Shift+F7", "type c:\\x.txt", "Enter"}, "невозможжно переименовать файл"},
+      {{"Shift+F4", "type d:\\нет\\a.txt", "Enter"}, "нет такого каталога ди нет"},
+      {{"Shift+F4", "type a.txt\\b.txt", "Enter"}, "нет такого каталога"},
+      {{"Shift+F4", "type q:\\a.txt", "Enter"}, "нет такого диска"},
       {{"F7", "type doc", "Enter"}, "невозможжно создать подкаталог"},
       {{"Shift+Ins Shift+F8 Esc"}, "и ненадо"},
   };
@@ -167,6 +171,41 @@ TEST_F(ActionsTest, FilesThatCannotBeDeletedAreCountedAndStayMarked) {
   EXPECT_EQ(Start({"Tab Ins Shift+F8 Enter"}), 13);
   EXPECT_THAT(Heard(), Says("одново файла и одново подкаталога да 1 файл удалить не удалось"));
   EXPECT_EQ(Marks(kUsedMarksPath), "D:\\ARC \nD:\\DOC\\ \n");
+}
+
+TEST_F(ActionsTest, ACommandWhoseMarkedItemsHaveAllGoneSaysSoAndCallsNothingDone) {
+  for (const Steps& command :
+       {Steps{"F6 Enter"}, Steps{"Shift+F6 Enter"}, Steps{"F9", "type z", "Enter Enter"},
+        Steps{"Ctrl+F9 Enter Enter Enter"}, Steps{"Shift+F8"}}) {
+    SCOPED_TRACE(testing::PrintToString(command));
+    Make({"ARC"});
+    // ARC is marked, and then deleted.
+    Steps steps = {"Tab Down Ins F8 Enter"};
+    steps.insert(steps.end(), command.begin(), command.end());
+    EXPECT_EQ(StartAfresh(steps), kSwitchedOff);
+    EXPECT_THAT(Heard(), Says("нет файла ди эй ар си"));
+    EXPECT_THAT(Heard(), Not(Says("готово")));
+    EXPECT_FALSE(disk.Exists(kBatchPath));
+  }
+}
+
+TEST_F(ActionsTest, UnpackingOnlyDirectoriesSaysThatThereAreNoFiles) {
+  EXPECT_EQ(Start({"Ins Ctrl+F9 Enter Enter Enter"}), kSwitchedOff);
+  EXPECT_THAT(Heard(), Says("нет файлов"));
+  EXPECT_THAT(Heard(), Not(Says("готово")));
+  EXPECT_FALSE(disk.Exists(kBatchPath));
+}
+
+TEST_F(ActionsTest, TheDeletionOfMarkedItemsCountsOnlyThoseThatAreThere) {
+  Start({"Tab Ins Down Ins F8 Enter Shift+F8 Enter"});
+  EXPECT_THAT(Heard(), SaysInOrder({"нет файла ди эй ар си", "удаление одново файла да готово"}));
+  EXPECT_THAT(disk.List(), ElementsAre("DOC", "RUN.BAT", "RUN.EXE", "V1.COM"));
+
+  // Nothing deleted is not done either.
+  std::filesystem::permissions(disk.Root() / "RUN.BAT", std::filesystem::perms::owner_read);
+  StartAfresh({"Tab Ins Shift+F8 Enter"});
+  EXPECT_THAT(Heard(), Says("удаление одново файла да 1 файл удалить не удалось"));
+  EXPECT_THAT(Heard(), Not(Says("готово")));
 }
 
 TEST_F(ActionsTest, TwinsAndLinksThatLeadNowhereAreDeletedLikeOtherFiles) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/code_page.h"
+
 namespace words {
 namespace {
 
@@ -37,6 +39,25 @@ TEST(FindWordTest, FindsTheWordAroundAColumn) {
     EXPECT_EQ(FindWord("", column, seek, kWordBreakChars), std::nullopt);
   }
   EXPECT_EQ(FindWord(kText, 12, kUnder, " ")->In(kText), "file.txt");
+}
+
+TEST(FindWordTest, ALetterWordHoldsTheApostrophesBetweenItsLetters) {
+  const struct {
+    std::string_view text;
+    int column;
+    std::optional<std::string_view> word;
+  } kCases[] = {
+      {"м'ясо", 1, "м'ясо"},      {"сім'я,", 4, "сім'я"},    {"п`ять", 5, "п`ять"},
+      {"'цитата'", 1, {}},        {"'цитата'", 2, "цитата"}, {"сім' я", 4, {}},
+      {"don't stop", 4, "don't"}, {"a''b", 1, "a"},          {"1'5", 1, {}},
+  };
+  for (const auto& [text, column, word] : kCases) {
+    const std::string cp = base::FromUtf8(text);
+    const std::optional<Word> found = FindLetterWord(cp, column, Seek::kUnder);
+    EXPECT_EQ(found ? std::optional(base::ToUtf8(std::string(found->In(cp)))) : std::nullopt,
+              word ? std::optional(std::string(*word)) : std::nullopt)
+        << text << " at " << column;
+  }
 }
 
 }  // namespace

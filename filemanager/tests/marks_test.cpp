@@ -1,5 +1,6 @@
 // Marking, and the mark files.
 #include "filemanager/tests/manager_test.h"
+#include "platform/testing/linux_tree.h"
 
 namespace filemanager {
 namespace {
@@ -44,6 +45,18 @@ TEST_F(MarksTest, AnOperationUsesTheMarksUpAndAltVBringsThemBack) {
   Start({"Down Ins Alt+V Enter Up Alt+X"});
   EXPECT_THAT(Tones(), ElementsAre("800 60"));
   EXPECT_EQ(Marks(), "D:\\AB \nD:\\A \n");
+}
+
+TEST_F(MarksTest, TheMarkOfATwinIsOnItsLineWhenTheOtherTwinHasGone) {
+  platform::testing::WriteTree(disk.Root() / "twins", {{"a.txt", "1"}, {"A.TXT", "2"}});
+  // Both are marked, the second is deleted, and the first now shows as A.TXT.
+  Start({"Down Enter Ins Down Ins F8 Enter Alt+X"});
+  EXPECT_EQ(disk.List("D:\\TWINS"), (std::vector<std::string>{"A.TXT"}));
+  Start({"Alt+X"});
+  EXPECT_THAT(Tones(), ElementsAre("800 60"));
+  EXPECT_THAT(Marks(), HasSubstr("D:\\TWINS\\A.TXT \n"));
+  Start({"Ins Alt+X"});
+  EXPECT_THAT(Marks(), Not(HasSubstr("D:\\TWINS\\A.TXT")));
 }
 
 TEST_F(MarksTest, OnlyWholePathsOfAnEditedListAreTaken) {

@@ -1,6 +1,9 @@
 #include "filemanager/words/find_word.h"
 
 #include <algorithm>
+#include <string>
+
+#include "base/letters.h"
 
 namespace words {
 namespace {
@@ -28,7 +31,33 @@ Surroundings LookAround(std::string_view text, int column, std::string_view brea
   return around;
 }
 
+constexpr std::string_view kApostrophes = "'`";
+
+// Every character that is no letter.
+const std::string& NonLetters() {
+  static const std::string breaks = [] {
+    std::string all;
+    for (int code = 0; code <= 0xFF; ++code) {
+      if (!base::IsLetter(static_cast<char>(code))) all += static_cast<char>(code);
+    }
+    return all;
+  }();
+  return breaks;
+}
+
 }  // namespace
+
+std::optional<Word> FindLetterWord(std::string_view text, int column, Seek seek) {
+  // An apostrophe between two letters stands in for a letter, so the columns stay as they are.
+  std::string joined(text);
+  for (std::size_t at = 1; at + 1 < joined.size(); ++at) {
+    if (kApostrophes.find(joined[at]) != kApostrophes.npos && base::IsLetter(text[at - 1]) &&
+        base::IsLetter(text[at + 1])) {
+      joined[at] = 'a';
+    }
+  }
+  return FindWord(joined, column, seek, NonLetters());
+}
 
 std::optional<Word> FindWord(std::string_view text, int column, Seek seek,
                              std::string_view breaks) {

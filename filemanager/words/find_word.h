@@ -35,5 +35,8 @@ enum class Seek {
 };
 
 std::optional<Word> FindWord(std::string_view text, int column, Seek seek, std::string_view breaks);
+// A word of letters, as a dictionary looks words up: every other character breaks it, except an
+// apostrophe or a backquote between two letters, which belongs to words such as "м'ясо".
+std::optional<Word> FindLetterWord(std::string_view text, int column, Seek seek);
 
 }  // namespace words

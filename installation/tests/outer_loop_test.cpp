@@ -6,6 +6,7 @@ namespace installation {
 namespace {
 
 using platform::Services;
+using platform::testing::SaysInOrder;
 using platform::testing::Steps;
 using ::testing::ElementsAre;
 using ::testing::Not;
@@ -181,10 +182,28 @@ TEST_F(OuterLoopTest, AMarkedItemThatIsGoneStopsNothing) {
   disk.Delete("D:\\FROM\\A");
   std::filesystem::remove(disk.Root() / "from" / "x");
   Run("START", {"key Alt+3", "key F6", "key Enter", "key Alt+X"});
-  EXPECT_THAT(Heard(), Says("нет каталога"));
-  EXPECT_THAT(Heard(), Says("нет файлов"));
+  EXPECT_THAT(Heard(), Says("нет каталога ди"));
+  EXPECT_THAT(Heard(), Says("нет файла ди"));
   EXPECT_THAT(Heard(), Says("готово"));
   EXPECT_EQ(ReadTree(disk.Root('C') / "TO"), (LinuxTree{{"y/y", "1"}}));
+}
+
+TEST_F(OuterLoopTest, AMarkOfATwinLeadsToItAfterTheOtherTwinHasGone) {
+  Given({{"from/a.txt", "small"}, {"from/A.TXT", "capital"}});
+  disk.MakeDirectory("C:\\TO");
+  Run("CD C:\\TO");
+  Run("CD D:\\FROM");
+  // The files panel is the active one, since there are no subdirectories.
+  Run("START",
+      {"key Shift+Ins", "key F8", "key Enter", "key Alt+3", "key F6", "key Enter", "key Alt+X"});
+  const LinuxTree left = ReadTree(disk.Root() / "from");
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(ReadTree(disk.Root('C') / "TO"), left);
+
+  Run("START", {"key Alt+V", "key Enter", "key Ctrl+L", "key Alt+4", "key Shift+F8", "key Enter",
+                "key Alt+X"});
+  EXPECT_THAT(Heard(), SaysInOrder({"помечен 1 файл", "удаление одново файла да готово"}));
+  EXPECT_EQ(ReadTree(disk.Root() / "from"), LinuxTree());
 }
 
 TEST_F(OuterLoopTest, TheItemsThatADeletionDidNotReachCanBeMarkedAgain) {
@@ -207,6 +226,23 @@ TEST_F(OuterLoopTest, ARenamedDirectoryStaysUnderTheCursor) {
   Run("START", {"key Down", "key Shift+F7", "type NEWER", "key Enter", "key Alt+X"});
   Run("START", {"key F8", "key Enter", "key Enter", "key Alt+X"});
   EXPECT_EQ(Tree(), (LinuxTree{{"new/y", "2"}}));
+}
+
+TEST_F(OuterLoopTest, ADirectoryRenamedToANameThatShowsAsAnAliasStaysUnderTheCursor) {
+  Given({{"aaa/old/x", "1"}, {"aaa/zzz/z", "2"}});
+  Run("CD D:\\AAA");
+  Run("START", {"key Shift+F7", "type Документы", "key Enter", "key F8", "key Enter", "key Enter",
+                "key Alt+X"});
+  EXPECT_EQ(Tree(), (LinuxTree{{"aaa/zzz/z", "2"}}));
+}
+
+TEST_F(OuterLoopTest, AfterAFailedRenameTheCursorStaysOnTheDirectory) {
+  Given({{"aaa/new/y", "3"}, {"aaa/old/x", "1"}});
+  Run("CD D:\\AAA");
+  Run("START", {"key Down", "key Shift+F7", "type NEW", "key Enter", "key Esc", "key F8",
+                "key Enter", "key Enter", "key Alt+X"});
+  EXPECT_THAT(Heard(), SaysInOrder({"такое имя уже есть", "ну как хочешь", "подкаталог оу эл ди"}));
+  EXPECT_EQ(Tree(), (LinuxTree{{"aaa/new/y", "3"}}));
 }
 
 TEST_F(OuterLoopTest, ADirectoryIsRenamedAndRemoved) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,6 +122,11 @@ class Files {
   // What a search of a directory for "*.*" finds, but for "." and "..". No file is examined, which
   // makes it several times faster in a large directory.
   virtual Result<std::vector<ListedName>> ListNames(std::string_view directory) = 0;
+  // Where names of items in one directory lead, each as the last name of a path would, with the
+  // directory read once: the Linux name, or the error that Find would give. A path apiece would
+  // read a large directory again for every name.
+  virtual Result<std::vector<Result<std::string>>> LookUp(std::string_view directory,
+                                                          std::span<const std::string> names) = 0;
   // The entry of one file or directory; a root is a directory too.
   virtual Result<DirEntry> Find(std::string_view path) = 0;
   // Whether both exist and are one file, under whatever spelling or link.

@@ -6,6 +6,7 @@
 #include "base/code_page.h"
 #include "base/dos_path.h"
 #include "base/letters.h"
+#include "base/nearest_character.h"
 #include "platform/host/computer.h"
 #include "platform/machine/drives/short_names.h"
 #include "platform/machine/drives/system_folder.h"
@@ -75,7 +76,7 @@ Host::Host(const Options& options, TranscriptFile& transcript)
   for (const std::string& word : options.command) {
     // The command's own name is looked for by the interpreter, unless it is a Linux path.
     const bool own_name = command_.empty() && !base::Contains(word, '/');
-    command_.push_back(own_name ? base::FromUtf8(word) : DosWord(word));
+    command_.push_back(own_name ? base::FromUtf8Nearest(word) : DosWord(word));
   }
 }
 
@@ -133,8 +134,10 @@ std::string Host::DosValue(const std::string& value, Place place) {
   if (place == Place::kWholeWord) {
     // A switch such as /M1 lies in no folder, and text such as "да/нет" is not taken for a path
     // unless it plainly is one. The value of a switch is always a path.
-    if (parent.empty() || parent == parent.root_path()) return base::FromUtf8(value);
-    if (!fs::is_directory(parent, ignored) && !IsPlainlyAPath(value)) return base::FromUtf8(value);
+    if (parent.empty() || parent == parent.root_path()) return base::FromUtf8Nearest(value);
+    if (!fs::is_directory(parent, ignored) && !IsPlainlyAPath(value)) {
+      return base::FromUtf8Nearest(value);
+    }
   }
   if (!fs::is_directory(parent, ignored)) {
     throw StartError("there is no folder " + parent.string() + " for " + value,
@@ -156,7 +159,7 @@ std::string Host::NameHere(const std::string& value) {
   // A program looks for a name without a folder in its current directory, so it is looked up
   // there. A name that DOS takes as it stands stays as it was given.
   const Result<DirEntry> entry = value.empty() ? DosError::kFileNotFound : files_.Find(name);
-  if (!entry || base::EqualIgnoringCase(entry->name, name)) return name;
+  if (!entry || base::EqualIgnoringCase(entry->name, name)) return base::FromUtf8Nearest(value);
   return base::JoinPath(files_.CurrentDirectory(), entry->name);
 }
 
@@ -171,7 +174,8 @@ std::string Host::DosPath(const fs::path& linux_path) const {
 }
 
 void Host::RunCommands(Interpreter& interpreter) const {
-  for (const std::string& line : options_.command_lines) interpreter.RunLine(base::FromUtf8(line));
+  for (const std::string& line : options_.command_lines)
+    interpreter.RunLine(base::FromUtf8Nearest(line));
   if (command_.empty() && !options_.command_lines.empty()) return;
   if (command_.empty()) return interpreter.RunCommand(std::string(kProgramDir) + "START.BAT", "");
 

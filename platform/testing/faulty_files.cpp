@@ -67,6 +67,12 @@ Result<std::vector<ListedName>> FaultyFiles::ListNames(std::string_view director
   return sound_.ListNames(directory);
 }
 
+Result<std::vector<Result<std::string>>> FaultyFiles::LookUp(std::string_view directory,
+                                                             std::span<const std::string> names) {
+  if (IsUnlistable(directory)) return DosError::kAccessDenied;
+  return sound_.LookUp(directory, names);
+}
+
 bool FaultyFiles::IsUnlistable(std::string_view directory) const {
   std::string place(directory);
   if (!place.empty() && !place.ends_with('\\') && !place.ends_with(':')) place += '\\';

@@ -57,6 +57,8 @@ class FaultyFiles final : public Files {
 
   Result<std::vector<DirEntry>> Search(std::string_view pattern) override;
   Result<std::vector<ListedName>> ListNames(std::string_view directory) override;
+  Result<std::vector<Result<std::string>>> LookUp(std::string_view directory,
+                                                  std::span<const std::string> names) override;
   Result<DirEntry> Find(std::string_view path) override { return sound_.Find(path); }
   bool SameFile(std::string_view one, std::string_view other) override {
     return sound_.SameFile(one, other);

@@ -16,14 +16,15 @@ struct Stems {
   std::string_view unit, tens, teens, hundreds;
 };
 
-// By digit. `hundreds` is also how the digit begins any compound, as in "двухтысячный".
+// By digit; each word has one stress. `hundreds` is also how the digit begins any compound, as in
+// "двухтысячный".
 constexpr Stems kStems[] = {
     {},
     {" пе+рв"_cp, " деся+т"_cp, " оди+ннадцат"_cp, ""},
     {" втор"_cp, " двадца+т"_cp, " двена+дцат"_cp, " двух"_cp},
     {" тре+т"_cp, " тридца+т"_cp, " трина+дцат"_cp, " трёх"_cp},
     {" четвё+рт"_cp, " сороко+в"_cp, " четы+рнадцат"_cp, " четырёх"_cp},
-    {" пя+т"_cp, " пя+тидеся+т"_cp, " пя+тна+дцат"_cp, " пя+ти"_cp},
+    {" пя+т"_cp, " пятидеся+т"_cp, " пятна+дцат"_cp, " пяти"_cp},
     {" шест"_cp, " шестидеся+т"_cp, " шестна+дцат"_cp, " шести"_cp},
     {" седьм"_cp, " семидеся+т"_cp, " семна+дцат"_cp, " семи"_cp},
     {" восьм"_cp, " восьмидеся+т"_cp, " восемна+дцат"_cp, " восьми"_cp},
@@ -40,16 +41,25 @@ constexpr Scale kScales[] = {
 
 bool IsTeen(std::int64_t number) { return number % 100 > 10 && number % 100 < 20; }
 
-// 1 to 999 as the beginning of a compound such as "двадцатипятитысячный".
+// 1 to 999 as the beginning of a compound such as "двадцатипятитысячный": one word with no
+// stress of its own, since the stress falls on the ordinal at its end. A lone 1 is left out:
+// "тысячный".
 std::string CompoundStem(int group) {
   const int hundreds = group / 100, tens = group / 10 % 10, units = group % 10;
   std::string words;
-  if (hundreds == 1) words = " сто"_cp;
-  if (hundreds > 1) words = std::string(kStems[hundreds].hundreds) + " сот"_cp;
-  if (IsTeen(group)) return words.append(kStems[units].teens) + "и"_cp;
-  if (tens == 4) words += " сорока+"_cp;
-  if (tens != 4 && tens != 0) words.append(kStems[tens].tens) += "и"_cp;
-  return words += units == 1 ? " одна"_cp : kStems[units].hundreds;
+  if (hundreds == 1) words = "сто"_cp;
+  if (hundreds > 1) words = std::string(kStems[hundreds].hundreds) + "сот"_cp;
+  if (IsTeen(group)) {
+    words.append(kStems[units].teens) += "и"_cp;
+  } else {
+    if (tens == 4) words += "сорока"_cp;
+    if (tens == 9) words += "девяносто"_cp;
+    if (tens != 4 && tens != 9 && tens != 0) words.append(kStems[tens].tens) += "и"_cp;
+    if (units == 1 && group != 1) words += "одно"_cp;
+    if (units > 1) words += kStems[units].hundreds;
+  }
+  std::erase_if(words, [](char c) { return c == ' ' || c == '+'; });
+  return ' ' + words;
 }
 
 // The end of a positive number that becomes the ordinal word, and that word's stem.
@@ -62,7 +72,7 @@ Tail TailOf(std::int64_t number) {
   for (const Scale& scale : kScales) {
     if (number % scale.size != 0) continue;
     const int group = number / scale.size % 1000;
-    return {group * scale.size, CompoundStem(group).append(scale.stem)};
+    return {group * scale.size, CompoundStem(group).append(base::TrimLeft(scale.stem, " "))};
   }
   const int hundreds = number / 100 % 10, tens = number / 10 % 10, units = number % 10;
   if (IsTeen(number)) return {10 + units, std::string(kStems[units].teens)};

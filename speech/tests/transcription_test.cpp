@@ -160,7 +160,12 @@ TEST(TranscriptionTest, RunsOfEqualCharactersAreCounted) {
                     {"***** раз ******", ", Не+сколько  символов Звё,  РАЗ"},
                     {"11111 ааааа", "11111, ААААА"},
                     {"раз 1#####", "РАЗ 1,, Не+сколько  символов ну+мэр,"},
-                    {"глава 12..........345", "ГЛАВА 12,345,"}});
+                    {"глава 12..........345", "ГЛАВА 12, 345,"},
+                    // A run passed over in silence still parts the words around it.
+                    {"Фамилия__________Подпись", "ФАМИЛИЯ ПОДПИСЬ"},
+                    {"Итого.....Всего", "ИТОГО ВСЕГО"},
+                    {"Имя\t\t\t\t\tГод", "ИМЯ ГОД"},
+                    {"раз*****два*****три", "РАЗ, Не+сколько  символов Звё, ДВА ТРИ"}});
   EXPECT_THAT(Spoken(std::string(21, '*')), StartsWith(", Не+сколько"));
   EXPECT_THAT(Spoken(std::string(22, '*')), StartsWith(", Многа"));
   EXPECT_THAT(Spoken(std::string(81, '*')), StartsWith(", Многа"));

@@ -56,7 +56,7 @@ bool LineCutter::AtEndOfPiece() const {
   if (AtEnd() || AtSignalledCapital()) return true;
   const char next = line_[index_];
   return delimiters_.Has(line_[index_ - 1]) && !delimiters_.Has(next) && next != '=' &&
-         !base::IsDashOrHyphen(line_, index_);
+         base::MayEndPieceBefore(line_, index_);
 }
 
 }  // namespace speech

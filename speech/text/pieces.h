@@ -12,6 +12,10 @@ class Pieces {
  public:
   // `text` stays in one piece if any can hold it: a full piece is closed first.
   void Append(std::string_view text);
+  // One blank between what comes before and after, unless the open piece ends with one.
+  void AppendBlank() {
+    if (!pieces_.back().ends_with(' ')) Append(" ");
+  }
   // A place where a piece may end; it does once it is long enough.
   void AllowBreak();
 

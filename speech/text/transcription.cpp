@@ -31,9 +31,7 @@ constexpr std::size_t kLongestNumber = 15;
 constexpr std::size_t kDigitsInGroup = 3;
 
 // The sign of a negative number is said even where the pause sets would swallow a "-".
-bool IsMinusSign(const Place& at) {
-  return at.Written() == '-' && base::IsMinusSign(at.Written(-1), at.Written(1));
-}
+bool IsMinusSign(const Place& at) { return base::IsMinusSignAt(at.text, at.index); }
 
 std::string_view RunSize(std::size_t length) {
   if (length <= kLongestRunOfSeveral) return ", Не+сколько "_cp;
@@ -100,11 +98,15 @@ class Transcriber {
     }
   }
 
+  // A run that is passed over in silence leaves a blank, so that the words on either side of it,
+  // as in "Фамилия__________Подпись", are not heard as one.
   void AnnounceRun(char c, std::size_t length) {
-    if (c == last_repeat_ || c <= ' ' || IsPause(c)) return;
+    if (c == last_repeat_ || c <= ' ' || IsPause(c)) return output_.AppendBlank();
     if (output_.Length() < kRoomForRunSize) output_.Append(RunSize(length));
     if (output_.Length() < kRoomForRunName) {
       output_.Append(" символов "_cp + names_.InText(c) + ", ");
+    } else {
+      output_.AppendBlank();
     }
     last_repeat_ = c;
   }

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "viewer/sound/phrases.h"
+#include "viewer/stored/file_access.h"
 #include "viewer/stored/record_file.h"
 #include "viewer/text/numbers.h"
 #include "viewer/ui/boxes.h"
@@ -45,7 +46,7 @@ void BookmarkList::Run() {
 bool BookmarkList::Load() {
   base::Result<Bookmarks> main = ReadBookmarks(files_, MainBookmarkFile());
   if (!main) {
-    ShowError(kit_, Error::kBookmarkFile);
+    ShowError(kit_, Error::kBookmarkFile, main.Error());
     return false;
   }
   main_ = std::move(*main);
@@ -55,7 +56,13 @@ bool BookmarkList::Load() {
   };
   for (std::size_t place = 0; place < main_.size(); ++place) add(main_[place], place);
   if (!additional_file_.empty()) {
-    for (const BookmarkRecord& record : ReadBookmarks(files_, additional_file_).ValueOr({})) {
+    base::Result<Bookmarks> additional = ReadBookmarks(files_, additional_file_);
+    if (!additional) {
+      // Said once: the list goes on without the file.
+      additional_file_.clear();
+      kit_.SayNoAccess();
+    }
+    for (const BookmarkRecord& record : std::move(additional).ValueOr({})) {
       const std::size_t place = static_cast<std::size_t>(record.position) - 1;
       const bool is_copy = place < main_.size() && main_[place].path == record.path &&
                            main_[place].name == record.name;
@@ -182,6 +189,7 @@ void BookmarkList::SaveToFile() {
   });
   const base::Result<std::string> kept =
       mode == WriteMode::kAppend ? ReadStoredBytes(files_, *path) : std::string();
+  if (kept.Error() == base::DosError::kAccessDenied) return kit_.SayNoAccess();
   if (!kept || files_.SameFile(*path, MainBookmarkFile()) ||
       base::Failed(files_.Save(*path, *kept + EncodeBookmarks(own)))) {
     return ShowError(kit_, Error::kCannotCreateFile);
@@ -193,6 +201,7 @@ void BookmarkList::ReadFromFile() {
   const auto path = questions_.AskBookmarkFile(Question::kBookmarksSource, OwnFileName());
   if (!path) return;
   if (!IsUsable(*path)) return ShowError(kit_, Error::kFileNotFound);
+  if (base::Failed(ReadingError(files_, *path))) return kit_.SayNoAccess();
   additional_file_ = *path;
 }
 

@@ -1,6 +1,7 @@
 #include "viewer/commands/configuration.h"
 
 #include "base/dos_path.h"
+#include "base/text.h"
 #include "viewer/settings/cfg_file.h"
 #include "viewer/settings/ini_file.h"
 #include "viewer/stored/home_files.h"
@@ -26,34 +27,42 @@ ViewerSettings DefaultSettings(const platform::Process& process) {
 
 void Configuration::ReadConfig(const platform::Process& process) {
   ViewerSettings stored = DefaultSettings(process);
-  const std::vector<Error> errors = ReadFiles(stored);
+  const std::vector<Problem> problems = ReadFiles(stored);
+  const std::vector<int> disarmed = DisarmUnreadableAlarms(stored);
   // The errors are told in the default voice and colours: the stored ones may be what is wrong.
   ui_.display.ClearArea(kWholeScreen);
-  if (!errors.empty()) {
+  if (!problems.empty() || !disarmed.empty()) {
     settings_.Clock = false;
     ApplySettings();
-    for (const Error error : errors) ShowError(ui_, error);
+    for (const auto& [error, cause] : problems) ShowError(ui_, error, cause);
+    for (const int number : disarmed) {
+      NoticeBox(ui_, "   Будильник "_cp + std::to_string(number) + " выключен: неверное время "_cp +
+                         std::string(base::Trim(stored.Alarms[number - 1].AlarmTime)) + "   ");
+    }
   }
   settings_ = stored;
   ApplySettings();
 }
 
-std::vector<Error> Configuration::ReadFiles(ViewerSettings& stored) {
-  std::vector<Error> errors;
+std::vector<Configuration::Problem> Configuration::ReadFiles(ViewerSettings& stored) {
+  std::vector<Problem> problems;
   const base::Result<std::string> cfg = files_.ReadAll(HomeFile(kCfgName), kCfgSize);
   if (!cfg && cfg.Error() != base::DosError::kReadFault) {
-    errors.push_back(Error::kCfgNotOpened);
+    problems.push_back({Error::kCfgNotOpened, cfg.Error()});
   } else if (!cfg || !ParseCfg(*cfg, stored)) {
-    errors.push_back(Error::kCfgNotRead);
+    problems.push_back({Error::kCfgNotRead});
   }
 
   const base::Result<std::string> ini = files_.ReadAll(HomeFile(kIniName));
   const PathTest exists = [&](std::string_view path, PathKind kind) {
     return kind == PathKind::kFile ? files_.IsFile(path) : files_.IsDirectory(path);
   };
-  const auto ini_errors = ini ? ParseIni(*ini, stored, exists) : std::vector{Error::kIniNotOpened};
-  errors.insert(errors.end(), ini_errors.begin(), ini_errors.end());
-  return errors;
+  if (!ini) {
+    problems.push_back({Error::kIniNotOpened, ini.Error()});
+    return problems;
+  }
+  for (const Error error : ParseIni(*ini, stored, exists)) problems.push_back({error});
+  return problems;
 }
 
 void Configuration::ApplySettings() {

@@ -24,7 +24,11 @@ class Configuration {
   void AskAndWriteConfig();
 
  private:
-  std::vector<Error> ReadFiles(ViewerSettings& stored);
+  struct Problem {
+    Error error;
+    base::DosError cause = base::DosError::kNone;  // Of a file that did not open.
+  };
+  std::vector<Problem> ReadFiles(ViewerSettings& stored);
 
   Ui ui_;
   platform::Files& files_;

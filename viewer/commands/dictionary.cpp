@@ -26,7 +26,7 @@ void Dictionary::LookUpWord(DocWindow& window) {
   if (memory_.FreeHeap() < kUnpackingMemory) return ShowError(kit_, Error::kNoMemory);
   DictionaryStore store(files_, kHomeDir);
   if (const DictionaryError error = store.Open(); error != DictionaryError::kNone) {
-    return ShowError(kit_, static_cast<Error>(error));
+    return ShowError(kit_, static_cast<Error>(error), store.Cause());
   }
   if (!LookUp(store, word->text)) return ShowError(kit_, Error::kWordNotFound);
   kit_.sounds.Play(Signal::kDone);

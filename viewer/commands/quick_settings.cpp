@@ -32,6 +32,11 @@ constexpr SwitchWords kSwitchWords[] = {
     {&S::Q_Printable, "quonted printable вклю+чен."_cp, "quonted printable вы+ключен."_cp},
 };
 
+// A file that is not there leaves the lines as they are, unreported.
+void SayIfUnreadable(const Ui& ui, base::DosError error) {
+  if (IsUnreadable(error)) ui.SayNoAccess();
+}
+
 int NextTempo(int tempo, int direction) {
   const bool coarse = tempo % 2 == 0 && tempo + direction > kLastFineTempo;
   return tempo + (coarse ? 2 : 1) * direction;
@@ -62,6 +67,7 @@ void QuickSettings::ToggleReplacements() {
   settings_.Change_Frag = true;
   decoder_.LoadReplacements();
   ui_.voice.Say("заме+на."_cp);
+  SayIfUnreadable(ui_, decoder_.ReplacementsError());
 }
 
 void QuickSettings::SwitchReplacementsOff() {
@@ -93,6 +99,7 @@ void QuickSettings::CycleCodePage(DocWindow&) {
   } while (ui_.input.AwaitKey(MoreThanTicks(4)) &&
            ui_.input.TakeKey().value_or(KeyEvent()).key == Key::kF8);
   SayCodePage(ui_.voice, settings_.Code);
+  if (settings_.Code == CodePage::kUser) SayIfUnreadable(ui_, decoder_.UserTableError());
 }
 
 void QuickSettings::ChooseUserTable() {

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "viewer/sound/phrases.h"
+#include "viewer/stored/file_access.h"
 #include "viewer/ui/boxes.h"
 
 namespace viewer {
@@ -49,6 +50,11 @@ bool TextExport::AskAndWrite(const Lines& lines, Question question, HelpTopic he
   last_answer = *path;
   const std::optional<WriteMode> mode = questions_.AskWriteMode(*path);
   if (!mode) return false;
+  // The lines are added to what the file holds, so that must be read first.
+  if (mode == WriteMode::kAppend && base::Failed(ReadingError(files_, *path))) {
+    ui_.SayNoAccess();
+    return false;
+  }
   if (!WriteFile(lines, *path, *mode)) {
     ShowError(ui_, Error::kCannotCreateFile);
     return false;

@@ -2,6 +2,7 @@
 
 #include "base/dos_path.h"
 #include "base/text.h"
+#include "viewer/stored/file_access.h"
 #include "viewer/text/strings.h"
 #include "viewer/ui/boxes.h"
 
@@ -37,9 +38,13 @@ std::optional<std::string> FileQuestions::AskSettingFile(Question question, Help
   HistoryLine line = NameLine(question);
   line.StartWith(present);
   return AskOne(line, help, [&](const std::string& typed) -> FileChoice {
-    if (IsBlank(typed) || base::HasWildcards(typed) || files_.IsFile(typed)) return Resolve(typed);
+    const FileChoice choice = Resolve(typed);
+    if (IsBlank(typed) || choice.paths.empty()) return choice;
+    const std::string& path = choice.paths.front();
+    const bool exists = files_.IsFile(path);
+    if (exists && !base::Failed(ReadingError(files_, path))) return choice;
     kit_.sounds.Play(Signal::kBadInput);
-    kit_.voice.Say("Фа+йл не+ на+йден."_cp);
+    kit_.voice.Say(exists ? kNoAccessWords : "Фа+йл не+ на+йден."_cp);
     line.Revert();
     return {};
   });

@@ -25,7 +25,8 @@ class FileQuestions {
   // Any name. `last_answer` is offered while the question has no history.
   std::optional<std::string> AskFileName(Question question, HelpTopic help,
                                          std::string_view last_answer);
-  // An existing file, or a blank for none. The question starts with the setting's present value.
+  // A file that can be read, or a blank for none. The question starts with the setting's present
+  // value.
   std::optional<std::string> AskSettingFile(Question question, HelpTopic help,
                                             std::string_view present);
   // Any name. A mask means the current directory, and Esc in the dialog returns to the question.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/text_lines.h"
+#include "viewer/stored/file_access.h"
 #include "viewer/stored/home_files.h"
 #include "viewer/text/line_filters.h"
 #include "viewer/text/strings.h"
@@ -17,15 +18,19 @@ constexpr std::size_t kMaxLoadedRuleLength = 70;
 std::string LineDecoder::Decode(std::string_view bytes, StoredIn stored) {
   std::string line(bytes);
   if (settings_.Q_Printable) line = DecodeQuotedPrintable(std::move(line));
-  TranslateOwnBytes(line, [&](std::string& run) {
-    if (stored == StoredIn::kOurCodePage) return;
+  const auto translate = [&](std::string& run) {
     switch (settings_.Code) {
       case CodePage::kNormal: break;
-      case CodePage::kWindows: Recode(run, Cp1251To866()); break;
+      case CodePage::kWindows: RecodeWindows(run); break;
       case CodePage::kKoi8: RecodeKoi8(run); break;
       case CodePage::kUser: Recode(run, UserTable()); break;
     }
-  });
+  };
+  switch (stored) {
+    case StoredIn::kItsCodePage: translate(line); break;
+    case StoredIn::kItsCodePageAndOurs: TranslateOwnBytes(line, translate); break;
+    case StoredIn::kOurCodePage: break;
+  }
   if (settings_.Tab) ExpandTabs(line);
   RemoveControlCharacters(line);
   if (settings_.Latin2Russ) RepairLookAlikes(line);
@@ -54,10 +59,21 @@ const ReplacementRules& LineDecoder::Rules() {
   return *file_rules_;
 }
 
-std::optional<ReplacementRules> LineDecoder::ReadRules(std::size_t max_line_length) {
+base::DosError LineDecoder::UserTableError() const {
+  return ReadingError(files_, settings_.User_Decode);
+}
+
+base::DosError LineDecoder::ReplacementsError() const {
+  return ReadingError(files_, ReplacementFile());
+}
+
+std::string LineDecoder::ReplacementFile() const {
   const std::string& chosen = settings_.ChFrag_File;
-  const base::Result<std::string> text =
-      files_.ReadAll(IsBlank(chosen) ? HomeFile("RQ.CHF") : chosen);
+  return IsBlank(chosen) ? HomeFile("RQ.CHF") : chosen;
+}
+
+std::optional<ReplacementRules> LineDecoder::ReadRules(std::size_t max_line_length) {
+  const base::Result<std::string> text = files_.ReadAll(ReplacementFile());
   if (!text) return std::nullopt;
   return ParseReplacementRules(base::SplitLines(*text, max_line_length));
 }

@@ -11,10 +11,6 @@
 
 namespace viewer {
 
-// Whether a document's bytes are in the code page that the settings name, or were put into ours
-// by the import that made the document.
-enum class StoredIn { kItsCodePage, kOurCodePage };
-
 class LineDecoder {
  public:
   LineDecoder(platform::Files& files, const ViewerSettings& settings)
@@ -29,7 +25,13 @@ class LineDecoder {
   // The user's code table, and rules that are not loaded, are read anew when next needed.
   void RereadFiles();
 
+  // Why the files that the settings name cannot be read now, or kNone. A missing one is not
+  // reported: it leaves the lines as they are.
+  base::DosError UserTableError() const;
+  base::DosError ReplacementsError() const;
+
  private:
+  std::string ReplacementFile() const;
   const CodeTable& UserTable();
   const ReplacementRules& Rules();
   std::optional<ReplacementRules> ReadRules(std::size_t max_line_length);

@@ -117,7 +117,7 @@ class HtmlConverter {
   void EndSelect() {
     in_select_ = false;
     lines_.Append("]");
-    lines_.EndLineVerbatim();
+    lines_.EndLine();
   }
   void BeginOption() {
     if (!base::TrimRight(lines_.Line()).ends_with('[')) lines_.Append(", ");

@@ -1,64 +1,98 @@
 #include "viewer/import/html_lines.h"
 
 #include <algorithm>
-#include <utility>
+#include <optional>
 
 #include "base/letters.h"
+#include "base/nearest_character.h"
 #include "base/text.h"
+#include "viewer/import/html_entities.h"
 #include "viewer/text/code_pages.h"
-#include "viewer/text/nearest_character.h"
 
 namespace viewer {
 namespace {
 
 constexpr std::size_t kPageWidth = 72;
-constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
-    {"&nbsp;", " "}, {"&lt;", "<"}, {"&gt;", ">"}};
+constexpr char32_t kSoftHyphen = U'\u00AD';
+// Long enough for every name, and for the number of every character.
+constexpr std::size_t kLongestReference = 12;
 
 // A reference names a Unicode character, whatever the code page of the page around it. So it is
 // written in ours, marked as such; one that every code page shares needs no mark. A combining
-// accent is dropped.
-std::string CharacterOf(int code) {
+// accent is dropped, and so is a soft hyphen: the page is wrapped here, never at one.
+std::string CharacterOf(char32_t code) {
   // The mark itself, a control character that the reading would drop, must not mark the next byte.
   if (code == kOursMark) return {};
   if (code < 0x80) return {static_cast<char>(code)};
-  if (IsDropped(code)) return {};
-  const char ours = NearestInOurs(code);
+  if (base::IsDropped(code) || code == kSoftHyphen) return {};
+  if (const std::string_view longer = base::LongerNearForm(code); !longer.empty()) {
+    return std::string(longer);
+  }
+  const char ours = base::NearestInOurs(code);
   if (ours < 0x80) return {ours};
   return {kOursMark, ours};
 }
 
-std::string Centred(std::string_view text) {
-  const std::size_t margin = text.size() < kPageWidth ? (kPageWidth - text.size()) / 2 : 0;
-  return base::PadLeft(text, margin + text.size());
+struct Reference {
+  std::size_t length;  // from "&" to ";"
+  std::string shown;
+};
+
+// "&#1108;" and "&laquo;" at the start of `text`.
+std::optional<Reference> ReferenceAt(std::string_view text) {
+  const std::size_t end = text.substr(0, kLongestReference + 2).find(';');
+  if (!text.starts_with('&') || end == text.npos) return std::nullopt;
+  const std::string_view name = text.substr(1, end - 1);
+  if (name.starts_with('#')) {
+    const std::string_view digits = name.substr(1);
+    if (digits.empty() || !std::ranges::all_of(digits, base::IsDigit)) return std::nullopt;
+    const std::optional<int> code = base::ParseInt(digits);
+    return Reference{end + 1, code ? CharacterOf(*code) : std::string{base::nearest::kUnknown}};
+  }
+  const std::optional<char32_t> named = NamedCharacterOf(name);
+  if (!named) return std::nullopt;
+  return Reference{end + 1, CharacterOf(*named)};
 }
 
-// "&#1108;" becomes є. What is no decimal reference stays.
+// Whether `text`, which follows an "&", may yet become a reference as more of the page comes.
+bool MayGoOn(std::string_view name) {
+  if (name.starts_with('#')) name.remove_prefix(1);
+  return std::ranges::all_of(name,
+                             [](char c) { return base::IsDigit(c) || base::IsLatinLetter(c); });
+}
+
+std::size_t ShownWidth(std::string_view text) {
+  return text.size() - std::ranges::count(text, kOursMark);
+}
+
+std::string Centred(std::string_view text) {
+  const std::size_t width = ShownWidth(text);
+  const std::size_t margin = width < kPageWidth ? (kPageWidth - width) / 2 : 0;
+  return std::string(margin, ' ').append(text);
+}
+
+// The whole text as it shows.
 std::string ReplaceReferences(std::string_view text) {
-  constexpr std::string_view kOpening = "&#";
   std::string result;
-  for (;;) {
-    const std::size_t start = text.find(kOpening);
-    const std::size_t end = text.find(';', start);
-    if (end == text.npos) return result.append(text);
-    const std::string_view digits = text.substr(0, end).substr(start + kOpening.size());
-    if (!digits.empty() && std::ranges::all_of(digits, base::IsDigit)) {
-      const std::optional<int> code = base::ParseInt(digits);
-      result.append(text.substr(0, start))
-          .append(code ? CharacterOf(*code) : std::string{nearest::kUnknown});
+  while (!text.empty()) {
+    if (const std::optional<Reference> reference = ReferenceAt(text)) {
+      result += reference->shown;
+      text.remove_prefix(reference->length);
     } else {
-      result.append(text.substr(0, end + 1));
+      result += text.front();
+      text.remove_prefix(1);
     }
-    text.remove_prefix(end + 1);
   }
+  return result;
 }
 
 }  // namespace
 
 void HtmlLines::Append(std::string_view text) {
   for (const char c : text) {
-    if (line_.size() == base::kMaxTextLength) EndLine();
+    if (line_.size() == base::kMaxTextLength) EndLineBeforeReference();
     line_ += c;
+    if (c == ';') ReplaceEndingReference();
   }
 }
 
@@ -67,16 +101,19 @@ void HtmlLines::SeparateWords() {
 }
 
 void HtmlLines::Wrap(bool centred) {
-  if (line_.size() <= kPageWidth) return;
+  if (line_.size() <= kPageWidth) return;  // Nothing shows wider than it is stored.
+  // A reference that has not ended is measured when it has.
+  if (ShownWidth(std::string_view(line_).substr(0, UnfinishedReference())) <= kPageWidth) return;
   const std::size_t last_blank = line_.rfind(' ');
-  const std::string head = line_.substr(0, last_blank == line_.npos ? line_.npos : last_blank + 1);
-  WriteHtmlLine(centred ? Centred(head) : head);
-  line_.erase(0, head.size());
+  if (last_blank == line_.npos) return EndLineBeforeReference();
+  const std::string_view head = std::string_view(line_).substr(0, last_blank + 1);
+  out_.WriteLine(centred ? Centred(head) : std::string(head));
+  Keep(head.size());
 }
 
 void HtmlLines::EndLine() {
-  WriteHtmlLine(line_);
-  line_.clear();
+  out_.WriteLine(line_);
+  Keep(line_.size());
 }
 
 void HtmlLines::EndLineCentred() {
@@ -84,21 +121,44 @@ void HtmlLines::EndLineCentred() {
   EndLine();
 }
 
-void HtmlLines::EndLineVerbatim() {
-  out_.WriteLine(line_);
-  line_.clear();
-}
-
 void HtmlLines::StartOver(std::string_view start) {
   if (!IsBlank()) EndLine();
-  line_ = start;
+  Keep(line_.size());
+  Append(start);
 }
 
 void HtmlLines::WriteHtmlLine(std::string_view line) {
   if (!base::Contains(line, '&')) return out_.WriteLine(line);
-  std::string text(line);
-  for (const auto& [entity, meaning] : kEntities) text = base::ReplaceAll(text, entity, meaning);
-  out_.WriteLine(ReplaceReferences(text));
+  out_.WriteLine(ReplaceReferences(line));
+}
+
+void HtmlLines::ReplaceEndingReference() {
+  const std::size_t start = line_.rfind('&');
+  if (start == line_.npos || start < done_) return;
+  const std::optional<Reference> reference = ReferenceAt(std::string_view(line_).substr(start));
+  if (!reference || start + reference->length != line_.size()) return;
+  line_.replace(start, reference->length, reference->shown);
+  done_ = line_.size();  // What it shows is no beginning of another, such as "&amp;" of "&amp;lt;".
+}
+
+std::size_t HtmlLines::UnfinishedReference() const {
+  const std::size_t start = line_.rfind('&');
+  if (start == line_.npos || start < done_ || line_.size() - start > kLongestReference + 1 ||
+      !MayGoOn(std::string_view(line_).substr(start + 1))) {
+    return line_.size();
+  }
+  return start;
+}
+
+void HtmlLines::EndLineBeforeReference() {
+  const std::size_t end = UnfinishedReference();
+  out_.WriteLine(std::string_view(line_).substr(0, end));
+  Keep(end);
+}
+
+void HtmlLines::Keep(std::size_t from) {
+  line_.erase(0, from);
+  done_ = done_ > from ? done_ - from : 0;
 }
 
 }  // namespace viewer

@@ -4,9 +4,9 @@
 
 #include "base/byte_reader.h"
 #include "base/code_page.h"
+#include "base/nearest_character.h"
 #include "base/text_lines.h"
 #include "viewer/text/code_pages.h"
-#include "viewer/text/nearest_character.h"
 
 namespace viewer {
 namespace {
@@ -44,7 +44,7 @@ char WideToCp866(std::uint16_t code) {
   if (code == kEndOfCell) return '\t';
   if (code < 0x80) return static_cast<char>(code);
   if (IsWindowsLetter(code)) return Cp1251To866()[code];
-  return NearestInOurs(code);
+  return base::NearestInOurs(code);
 }
 
 base::DosError ConvertWord97(base::ByteSource& document, base::ByteSink& text, int line_length) {
@@ -54,17 +54,20 @@ base::DosError ConvertWord97(base::ByteSource& document, base::ByteSink& text, i
 
   int column = 0;
   while (const std::uint16_t code = NextCode(in)) {
-    if (IsDropped(code)) continue;
+    if (base::IsDropped(code)) continue;
     const char c = WideToCp866(code);
     if (c == kEndOfParagraph) {
       out.WriteLine();
       column = 1;  // The line feed counts as a column of the next paragraph.
       continue;
     }
-    out.Write({&c, 1});
-    if (line_length > 0 && EndsLine(c, ++column, line_length)) {
-      out.WriteLine();
-      column = 0;
+    const std::string_view longer = base::LongerNearForm(code);
+    for (const char written : longer.empty() ? std::string_view(&c, 1) : longer) {
+      out.Write({&written, 1});
+      if (line_length > 0 && EndsLine(written, ++column, line_length)) {
+        out.WriteLine();
+        column = 0;
+      }
     }
   }
   return base::Failed(out.Flush()) ? out.Error() : in.Error();

@@ -2,6 +2,7 @@
 #include "viewer/preferences/settings_dialogs.h"
 #include "viewer/settings/ini_keys.h"
 #include "viewer/sound/phrases.h"
+#include "viewer/stored/file_access.h"
 
 namespace viewer {
 namespace {
@@ -70,10 +71,11 @@ void SettingsDialogs::ViewDialog() {
 Key SettingsDialogs::EditUserTable(const Form& form, const Field& field, std::string& name) {
   for (;;) {
     const Key key = form.Edit(field, "фа+йл перекодиро+вки."_cp, name);
-    if (key != Key::kEnter || files_.IsFile(name)) return key;
+    if (key != Key::kEnter) return key;
+    if (files_.IsFile(name) && !base::Failed(ReadingError(files_, name))) return key;
     if (IsBlank(name)) break;
     kit_.sounds.Play(Signal::kBadInput);
-    kit_.voice.Say("фа+йл не+ существу+ет."_cp);
+    kit_.voice.Say(files_.IsFile(name) ? kNoAccessWords : "фа+йл не+ существу+ет."_cp);
   }
   if (settings_.Code != CodePage::kUser) return Key::kEnter;
   // The table in use is gone at once, and the user is led back to choose another code page.

@@ -18,7 +18,8 @@ bool ParseCfg(std::string_view record, ViewerSettings& settings) {
   for (const auto option : kStoredOptions) settings.Search.*option = reader.Number<std::uint8_t>();
   for (AlarmRecord& alarm : settings.Alarms) {
     alarm.Active = reader.Number<std::uint8_t>();
-    // An earlier version kept a time as it was typed, such as "9:05", which never comes round.
+    // An earlier version kept a time as it was typed, such as "9:05" or "9.05", which never comes
+    // round.
     const std::string time = reader.Text(AlarmRecord::kTimeLength);
     alarm.AlarmTime = AlarmTimeOf(time).value_or(time);
     alarm.Permanent = reader.Number<std::uint8_t>();

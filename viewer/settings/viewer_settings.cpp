@@ -10,19 +10,37 @@
 
 namespace viewer {
 
+namespace {
+
+bool IsTwoDigitsAtMost(std::string_view digits) {
+  return !digits.empty() && digits.size() <= 2 && std::ranges::all_of(digits, base::IsDigit);
+}
+
+}  // namespace
+
 std::optional<std::string> AlarmTimeOf(std::string_view typed) {
   const std::string_view text = base::Trim(typed);
-  const std::size_t colon = text.find(':');  // After one or two digits of the hour.
-  if (colon == 0 || colon > 2 || text.size() != colon + 3) return std::nullopt;
-  const std::string_view hours = text.substr(0, colon);
-  const std::string_view minutes = text.substr(colon + 1);
-  if (!std::ranges::all_of(hours, base::IsDigit) || !std::ranges::all_of(minutes, base::IsDigit)) {
-    return std::nullopt;
-  }
+  const std::size_t mark = text.find_first_of(":.");
+  if (mark == text.npos) return std::nullopt;
+  const std::string_view hours = text.substr(0, mark);
+  const std::string_view minutes = text.substr(mark + 1);
+  if (!IsTwoDigitsAtMost(hours) || !IsTwoDigitsAtMost(minutes)) return std::nullopt;
   const int hour = std::stoi(std::string(hours));
   const int minute = std::stoi(std::string(minutes));
   if (hour > 23 || minute > 59) return std::nullopt;
   return TwoDigits(hour) + ':' + TwoDigits(minute);
+}
+
+std::vector<int> DisarmUnreadableAlarms(ViewerSettings& settings) {
+  std::vector<int> disarmed;
+  for (int number = 1; AlarmRecord & alarm : settings.Alarms) {
+    if (alarm.Active && !AlarmTimeOf(alarm.AlarmTime)) {
+      alarm.Active = false;
+      disarmed.push_back(number);
+    }
+    ++number;
+  }
+  return disarmed;
 }
 
 bool DropMissingUserCodePage(ViewerSettings& settings) {

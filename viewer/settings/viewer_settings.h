@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/api/screen.h"
 #include "viewer/text/code_pages.h"
@@ -42,7 +43,8 @@ struct AlarmRecord {
   std::string AlarmMessage;
 };
 
-// A time of day as an alarm keeps it, "09:05", from "9:05" or "09:05"; nothing for any other text.
+// A time of day as an alarm keeps it, "09:05", from hours and minutes of one or two digits each,
+// parted by ":" or "." ("9:05", "09.05", "9:5"); nothing for any other text.
 std::optional<std::string> AlarmTimeOf(std::string_view typed);
 
 struct ColourTable {
@@ -153,6 +155,9 @@ using Switch = bool ViewerSettings::*;
 
 // There is no user's code page without a user's table. True when Code had to be changed.
 bool DropMissingUserCodePage(ViewerSettings& settings);
+// An armed alarm whose time is no time of day would never ring. Gives the numbers, from 1, of
+// those it disarms.
+std::vector<int> DisarmUnreadableAlarms(ViewerSettings& settings);
 // The file name of the user's table, for a label.
 std::string_view UserTableName(const ViewerSettings& settings);
 

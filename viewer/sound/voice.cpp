@@ -1,5 +1,7 @@
 #include "viewer/sound/voice.h"
 
+#include <algorithm>
+
 #include "base/code_page.h"
 #include "base/letters.h"
 #include "speech/numbers.h"
@@ -82,8 +84,11 @@ void Voice::SayDocText(std::string_view text) { Send(text, &speech::Engine::SayT
 
 void Voice::Send(std::string_view text, void (speech::Engine::*say)(std::string_view)) {
   if (!talk_on_) return;
-  std::string cleaned = SqueezeSpaces(text);
-  std::erase_if(cleaned, IsFrameCharacter);
+  // A frame parts what stands on either side of it, as a blank does: "Мороз│-5│" is a word and a
+  // number, not the word "Мороз-5".
+  std::string unframed(text);
+  std::ranges::replace_if(unframed, IsFrameCharacter, ' ');
+  const std::string cleaned = SqueezeSpaces(unframed);
   text = base::Trim(cleaned);
   for (std::size_t start = 0; start <= text.size(); start += kPieceLength) {
     (engine_.*say)(text.substr(start, kPieceLength));

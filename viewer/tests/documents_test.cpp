@@ -68,6 +68,57 @@ TEST_F(DocumentsTest, ADocumentThatCannotBeReadIsSaidSoAndGetsNoWindow) {
   }
 }
 
+TEST_F(DocumentsTest, EveryOtherFileThatCannotBeReadIsSaidSo) {
+  const struct {
+    std::string locked, setting, keys;
+    std::vector<std::string> heard;
+  } kCases[] = {
+      {"LOCK.VBM",
+       "",
+       "Ctrl+M, Enter, type one, Enter, F3, Ctrl+Y, type LOCK.VBM, Enter",
+       {"Спи+сак закла+дак", "имя файла", "нет доступа"}},
+      {"BOOK.VBM", "", "Ctrl+M", {"нет доступа", "Спи+сак закла+дак"}},
+      {"RQ.VBM", "", "Ctrl+M", {"Ошибка при открытии файла закладок", "нет доступа"}},
+      {"LOCK.CHF", "", "Alt+F9, Ctrl+Y, type LOCK.CHF, Enter, Esc", {"нет доступа", "отмена"}},
+      {"LOCK.CHF", "ChFrag_File= D:\\LOCK.CHF", "F9", {"замена", "нет доступа"}},
+      {"LOCK.TBL", "", "Ctrl+F8, Ctrl+Y, type LOCK.TBL, Enter, Esc", {"нет доступа", "отмена"}},
+      {"LOCK.TBL",
+       "",
+       "F10, 7, Enter, 8, Enter, Tab, type LOCK.TBL, Enter, Esc",
+       {"нет доступа", "отмена"}},
+      {"LOCK.TBL",
+       "User_Decode= D:\\LOCK.TBL",
+       "F8, F8, F8, wait 300",
+       {"пользовательская", "нет доступа"}},
+      {"RQ.ERD",
+       "",
+       "Down, End, Left, Ctrl+F6",
+       {"Не удается открыть архив словаря", "нет доступа"}},
+      {"RQ.INI", "", "", {"Не могу открыть файл инициализации", "нет доступа"}},
+      {"RQ.CFG", "", "", {"Не могу открыть файл конфигурации", "нет доступа"}},
+      {"LOCK.TXT", "", "F2, type LOCK.TXT, Enter, Right, Enter", {"нет доступа"}},
+      {"RQ.HLP", "", "F1", {"нет доступа"}},
+  };
+  disk.Write("BOOK.TXT", "раз\nдва her\n");
+  for (const std::string name : {"LOCK.VBM", "BOOK.VBM", "LOCK.CHF", "LOCK.TBL", "LOCK.TXT"}) {
+    disk.Write(name, "тайна\n");
+  }
+  const std::string ini = disk.Read("C:\\TALK\\RQ.INI");
+  for (const auto& [locked, setting, keys, heard] : kCases) {
+    disk.Write("C:\\TALK\\RQ.INI", ini);
+    if (!setting.empty()) Set(setting);
+    disk.FailWhen([&](const FileOperation& operation) {
+      const bool refused =
+          operation.kind == FileOperation::kOpen && operation.path.ends_with(locked);
+      return refused ? platform::DosError::kAccessDenied : platform::DosError::kNone;
+    });
+    Read(keys);
+    EXPECT_THAT(Heard(), Tells(heard)) << locked << ": " << keys;
+    disk.Heal();
+  }
+  EXPECT_EQ(disk.Read("LOCK.TXT"), "тайна\n");
+}
+
 TEST_F(DocumentsTest, AFatalExitKeepsPositionsAndLeavesNoTemporaryFile) {
   disk.Write("PAGE.HTM", "раз");
   EXPECT_EQ(View("/disk BOOK.TXT PAGE.HTM NONE.TXT", "Enter"), 0);

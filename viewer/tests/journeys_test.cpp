@@ -74,6 +74,42 @@ TEST_F(JourneyTest, AKoi8RTableKeepsItsFramesAndItsTextItsLetters) {
   }
 }
 
+TEST_F(JourneyTest, AKoi8TimetableAndAShortWindowsLetterAreReadInTheirCodePages) {
+  std::string timetable = StoredAs("Расписание поездов\n╔═════╦═══════╗\n", Koi8To866());
+  for (int row = 0; row < 4; ++row) timetable += StoredAs("║ 101 │ 09:40 ║\n", Koi8To866());
+  disk.WriteBytes("TABLE.TXT", timetable + StoredAs("╚═════╩═══════╝\n", Koi8To866()));
+  View("TABLE.TXT", "F5");
+  EXPECT_THAT(Heard(), Tells({"кои8 эр", "Расписание поездов"}));
+  EXPECT_THAT(ScreenText(), HasSubstr("║ 101 │ 09:40 ║"));
+  // A byte 1Fh in a plain text is its own, not the import's mark that keeps the next byte as it is.
+  disk.WriteBytes("LETTER.TXT", "\x1F" + StoredAs("Письмо соседу по даче, написанное весной.\n"
+                                                  "Спасибо за письмо.\n",
+                                                  Cp1251To866()));
+  View("LETTER.TXT", "F5");
+  EXPECT_THAT(Heard(), Tells({"виндовс", "Письмо соседу по даче, написанное весной"}));
+  EXPECT_THAT(ScreenText(), HasSubstr("Письмо соседу"));
+}
+
+TEST_F(JourneyTest, AWebPageIsReadWholeWithTheCharactersThatItNames) {
+  std::string words;
+  for (const char32_t c : std::u32string_view(U"Главные достопримечательности города Москвы")) {
+    words += c < 0x80 ? std::string{static_cast<char>(c)} : "&#" + std::to_string(c) + ';';
+  }
+  disk.WriteBytes("PAGE.HTM", "<p>" + words +
+                                  StoredAs("<p>&laquo;Война и мир&raquo; &mdash; роман, "
+                                           "а досто&shy;примечательность &ndash; дом&hellip;",
+                                           Cp1251To866()));
+  View("PAGE.HTM", "Enter");
+  EXPECT_THAT(ScreenText(), HasSubstr("║     Главные достопримечательности города Москвы   "));
+  EXPECT_THAT(ScreenText(),
+              HasSubstr("║     \"Война и мир\" - роман, а достопримечательность - дом."));
+  for (const std::string shown : {"&", ";", "aquo", "mdash"}) {
+    EXPECT_THAT(ScreenText(), Not(HasSubstr(shown)));
+  }
+  View("PAGE.HTM", "Enter, F5, Down, F5");
+  EXPECT_THAT(Heard(), Tells({"Главные достопримечательности города Москвы", "Война и мир"}));
+}
+
 TEST_F(JourneyTest, ACharacterReferenceIsItsOwnCharacterInEveryCodePage) {
   // "Документ &#8470; 5", "&#1050;&#1080;&#1111;&#1074;" (Київ) and "Это текст страницы на
   // русском языке.".

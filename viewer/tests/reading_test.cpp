@@ -1,6 +1,9 @@
 // Moving through a text, hearing it, and the clock that runs meanwhile.
 #include <algorithm>
 
+#include "base/code_page.h"
+#include "base/tests/minus_sign_cases.h"
+#include "viewer/settings/cfg_file.h"
 #include "viewer/settings/viewer_settings.h"
 #include "viewer/stored/last_positions.h"
 #include "viewer/tests/viewer_test.h"
@@ -239,6 +242,42 @@ TEST_F(ReadingTest, ANegativeNumberIsHeardWithItsMinus) {
   EXPECT_THAT(HeardLast(), Not(Tells({"минус"})));
 }
 
+TEST_F(ReadingTest, ReadingOnSaysMinusOnlyWhereANumberBegins) {
+  std::string text;
+  int minus_signs = 0;
+  for (const auto& [line, signs] : base::testing::kMinusSignCases) {
+    text += std::string(line) + "\n\n";
+    minus_signs += signs;
+  }
+  disk.Write("SIGNS.TXT", text);
+  View("SIGNS.TXT", "F6");
+  std::string heard;
+  for (const std::string& utterance : Heard()) heard += utterance + '|';
+  EXPECT_EQ(base::testing::Occurrences(heard, "Ми+нус"), minus_signs) << heard;
+}
+
+TEST_F(ReadingTest, AFramePartsAWordFromANumber) {
+  disk.Write("TABLE.TXT", "│Мороз│-5│\n");
+  View("TABLE.TXT", "F5");
+  EXPECT_THAT(HeardLast(), Tells({"мороз минус 5"}));
+}
+
+TEST_F(ReadingTest, ReadingOnHearsEveryMinusAndKeepsNumbersApart) {
+  std::string ini = disk.Read("C:\\TALK\\RQ.INI");
+  for (const auto& [from, to] : {std::pair{"AutoDetect_Code= on", "AutoDetect_Code= off"},
+                                 std::pair{"Code= Normal", "Code= Windows"}}) {
+    ini.replace(ini.find(from), std::string_view(from).size(), to);
+  }
+  disk.Write("C:\\TALK\\RQ.INI", ini);
+  // "Ночью -12…-17; Оплата;-150" in Windows-1251, then years parted by a hyphen at a line's end.
+  disk.WriteBytes("FORECAST.TXT",
+                  "\xCD\xEE\xF7\xFC\xFE -12\x85-17; \xCE\xEF\xEB\xE0\xF2\xE0;-150\r\n"
+                  "\xE2 1941-\r\n1945\r\n");
+  View("FORECAST.TXT", "F6");
+  EXPECT_THAT(Heard(), Tells({"ночью минус 12", "минус 17", "оплата", "минус 150"}));
+  EXPECT_THAT(Heard(), Contains(HasSubstr("1941, 1945,")));
+}
+
 TEST_F(ReadingTest, UkrainianCapitalsAreSignalledLikeTheOthers) {
   disk.Write("NAMES.TXT",
              "мы ИВАН ІРИНА ЄВГЕН Ґава Їжак Ёлка ёж\nЇї Ґудзик Іван Євген ок.\nЇжак\n");
@@ -264,33 +303,33 @@ TEST_F(ReadingTest, AnAlarmTakesOnlyATimeOfDay) {
                                                             "09:05\x01"));
 }
 
-class MorningTest : public ViewerTest {
- protected:
-  MorningTest() : ViewerTest({.clock = "2001-03-15 09:04:30"}) {}
-};
-
-TEST_F(MorningTest, AnAlarmKeptAsItWasTypedRings) {
-  Read(
-      "F10, 7, Enter, 9, Enter, Enter, Space, Tab, type 9:05, Tab, type раз, Enter, Esc, Esc, "
-      "Shift+F9, Enter");
-  std::string cfg = disk.ReadBytes("C:\\TALK\\RQ.CFG");
-  const std::string kept =
-      "\x01\x05"
-      "09:05";
-  ASSERT_NE(cfg.find(kept), cfg.npos);
-  cfg.replace(cfg.find(kept), kept.size(),
-              "\x01\x04"
-              "9:05 ");
-  disk.WriteBytes("C:\\TALK\\RQ.CFG", cfg);
-  Read("wait 35000, Down");
-  EXPECT_THAT(Heard(), Tells({"раз"}));
+TEST(OldAlarmTest, OneKeptInAnyFormOfATimeRingsAndOneWithNoTimeIsSaidAtStart) {
+  const std::pair<std::string, bool> kCases[] = {
+      {"9:05", true}, {"9.05", true}, {"09.05", true}, {"9:5", true}, {"25:99", false}};
+  for (const auto& [kept, rings] : kCases) {
+    TestMachine machine({.clock = "2001-03-15 09:04:30"});
+    Prepare(machine);
+    ViewerSettings settings;
+    settings.Alarms[0] = {.Active = true, .AlarmTime = kept, .AlarmMessage = "раз"_cp};
+    machine.Disk().WriteBytes("C:\\TALK\\RQ.CFG", FormatCfg(settings));
+    machine.Run("MURAVEL BOOK.TXT", Script(rings ? "wait 35000, Down" : "Enter, Shift+F9, Enter"));
+    if (rings) {
+      EXPECT_THAT(machine.Heard(), Tells({"раз"})) << kept;
+    } else {
+      EXPECT_THAT(machine.Heard(), Tells({"Будильник 1 выключен: неверное время"})) << kept;
+      EXPECT_EQ(machine.Disk().ReadBytes("C:\\TALK\\RQ.CFG")[5], 0) << "it is disarmed";
+    }
+  }
 }
 
-TEST(AlarmTimeTest, AnHourMayHaveOneDigit) {
+TEST(AlarmTimeTest, HoursAndMinutesOfOneOrTwoDigitsArePartedByAColonOrADot) {
   const std::pair<std::string, std::optional<std::string>> kCases[] = {
-      {"9:05", "09:05"},       {"09:05", "09:05"},     {" 23:59", "23:59"},   {"0:00", "00:00"},
-      {"24:00", std::nullopt}, {"9:60", std::nullopt}, {"9:5", std::nullopt}, {"905", std::nullopt},
-      {"", std::nullopt},      {"a9:05", std::nullopt}};
+      {"9:05", "09:05"},       {"09:05", "09:05"},      {" 23:59", "23:59"},
+      {"0:00", "00:00"},       {"9.05", "09:05"},       {"09.05", "09:05"},
+      {"7:5", "07:05"},        {"24:00", std::nullopt}, {"9:60", std::nullopt},
+      {"9:055", std::nullopt}, {"905", std::nullopt},   {"9:", std::nullopt},
+      {":05", std::nullopt},   {"9:0.5", std::nullopt}, {"", std::nullopt},
+      {"a9:05", std::nullopt}};
   for (const auto& [typed, kept] : kCases) EXPECT_EQ(AlarmTimeOf(typed), kept) << typed;
 }
 

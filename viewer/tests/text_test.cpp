@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "viewer/dialogs/directory_listing.h"
 #include "viewer/document/text_scan.h"
+#include "viewer/tests/viewer_test.h"
 #include "viewer/text/code_pages.h"
 #include "viewer/text/line_filters.h"
 #include "viewer/text/numbers.h"
@@ -40,6 +41,48 @@ TEST(CodePages, AreTranslatedAndRecognised) {
   EXPECT_EQ(DetectCodePage("\xCA\xE8\xBF\xE2 \xB3 \xCB\xFC\xE2\xB3\xE2"), CodePageGuess::kWindows);
   EXPECT_EQ(DetectCodePage("plain words да"_cp), CodePageGuess::kLatin);
   EXPECT_EQ(DetectCodePage("рыть"_cp), CodePageGuess::kUndecided);
+}
+
+TEST(CodePages, LinesOfFramesAndNumbersHaveNoVoteAndShortLettersAreRecognised) {
+  const CodeTable normal = ParseUserTable("");
+  const struct {
+    std::string_view text;
+    const CodeTable& table;
+    CodePageGuess guess;
+  } kLines[] = {
+      // A KOI8 table's frames and rows of short cells, whose bars are 866 letters.
+      {"┌────┬────┐", Koi8To866(), CodePageGuess::kNoLetters},
+      {"│ 12 │ 3,5 │", Koi8To866(), CodePageGuess::kNoLetters},
+      {"║ 101 │ Клин │ 09:40 ║", Koi8To866(), CodePageGuess::kKoi8},
+      {"│ да │ 5 │", Koi8To866(), CodePageGuess::kKoi8},
+      // Alone, the bytes that KOI8-U reads as letters are its words.
+      {"Київ і Львів - їжак, ґанок, Європа.", Koi8To866(), CodePageGuess::kKoi8},
+      {"12:30 - 45%", normal, CodePageGuess::kNoLetters},
+      // Words of one letter do not turn code page 866 into frames.
+      {"В 1941 г. и в 1945 г.", normal, CodePageGuess::kNormal},
+      {"Я и ты", normal, CodePageGuess::kNormal},
+      // Short lines of letters, whose vowels alone would mislead.
+      {"Письмо соседу по даче, написанное весной.", Cp1251To866(), CodePageGuess::kWindows},
+      {"Спасибо за письмо.", Cp1251To866(), CodePageGuess::kWindows},
+      {"Спасибо за письмо.", Koi8To866(), CodePageGuess::kKoi8},
+      {"Ночью -12...-17, днём -5...+2, ветер 3-5 м/с.", Koi8To866(), CodePageGuess::kKoi8},
+      // Capitals alone: the vowels decide.
+      {"ВНИМАНИЕ! ПИСЬМО СОСЕДУ", Cp1251To866(), CodePageGuess::kWindows},
+      {"ВНИМАНИЕ! ПИСЬМО СОСЕДУ", Koi8To866(), CodePageGuess::kKoi8},
+  };
+  for (const auto& [text, table, guess] : kLines) {
+    EXPECT_EQ(DetectCodePage(StoredAs(text, table)), guess) << text;
+  }
+}
+
+TEST(CodePages, AKoi8DocumentOfTablesIsKoi8) {
+  CodePageVote vote;
+  vote.Add(StoredAs("Расписание поездов", Koi8To866()));
+  for (const std::string_view row : {"┌─────┬───────┐", "│ 101 │ 09:40 │", "├─────┼───────┤",
+                                     "│ 102 │ 10:15 │", "│ 215 │ 12:05 │", "└─────┴───────┘"}) {
+    vote.Add(StoredAs(row, Koi8To866()));
+  }
+  EXPECT_EQ(vote.Winner(), CodePage::kKoi8);
 }
 
 // Each table is checked over all its bytes against the letters of its own code page.
@@ -83,6 +126,15 @@ TEST(CodePages, SignsBecomeTheirNearestForm) {
             "20 C <>/~··√ ─╬"_cp);
 }
 
+TEST(CodePages, AWindowsEllipsisIsThreePointsWhereTheLineHasRoom) {
+  std::string forecast = "-12\x85-17";
+  RecodeWindows(forecast);
+  EXPECT_EQ(forecast, "-12...-17");
+  std::string full = std::string(254, 'a') + "\x85";
+  RecodeWindows(full);
+  EXPECT_EQ(full, std::string(254, 'a') + ".");
+}
+
 TEST(CodePages, Koi8FramesStayFramesAndKoi8LettersStayLetters) {
   const std::pair<std::string_view, std::string_view> kLines[] = {
       {"\xA4\x80\x80\xB7\x80\x80\xA7", "╓──╥──╖"},
@@ -112,7 +164,7 @@ TEST(CodePages, LatinLinesDoNotWinTheVoteAndWindowsWinsATie) {
 }
 
 TEST(CodePages, CharactersThatAnImportPutIntoOursHaveNoVote) {
-  CodePageVote vote;
+  CodePageVote vote(StoredIn::kItsCodePageAndOurs);
   vote.Add(kInWindows);
   const std::string kyiv =
       std::string{kOursMark} + "К" + kOursMark + "и" + kOursMark + "ї" + kOursMark + "в";
@@ -162,9 +214,10 @@ TEST(Pieces, EndAtPunctuationAndBeforeASecondCapital) {
               ElementsAre(Piece{"a One ", true}, Piece{"Two three.", true}, Piece{" no;"}));
 }
 
-TEST(Pieces, KeepADashWithThePieceBeforeIt) {
-  EXPECT_THAT(CutIntoPieces("1941г.-1945г. 1)-2) x=-1"_cp, false).pieces,
-              ElementsAre(Piece{"1941г.-1945г."_cp}, Piece{" 1)-2)"}, Piece{" x="}));
+TEST(Pieces, KeepADashWithThePieceBeforeItAndASignWithItsNumber) {
+  EXPECT_THAT(CutIntoPieces("1941г.-1945г. 1)-2) x=-1 Оплата;-150; -.5 -,5."_cp, false).pieces,
+              ElementsAre(Piece{"1941г.-1945г."_cp}, Piece{" 1)-2)"}, Piece{" x="},
+                          Piece{"-1 Оплата;"_cp}, Piece{"-150;"}, Piece{" -.5 -,5."}));
 }
 
 TEST(Pieces, AreJoinedAcrossLines) {
@@ -177,6 +230,14 @@ TEST(Pieces, AreJoinedAcrossLines) {
   EXPECT_THAT(joiner.AddLine(long_line), ElementsAre(Piece{"second "}));
   EXPECT_THAT(joiner.AddLine(""), ElementsAre(Piece{"half" + long_line}));
   EXPECT_THAT(joiner.AddLine("====="), ElementsAre(Piece{"====="}));
+}
+
+TEST(Pieces, AHyphenAtTheEndOfALineIsDroppedOnlyBetweenLetters) {
+  PieceJoiner joiner(false);
+  EXPECT_THAT(joiner.AddLine("в 1941-"_cp), ElementsAre());
+  EXPECT_THAT(joiner.AddLine("1945 годах, кто-"_cp), ElementsAre(Piece{"в 1941- 1945 годах,"_cp}));
+  EXPECT_THAT(joiner.AddLine("то. Итог -"_cp), ElementsAre(Piece{"ктото."_cp}));
+  EXPECT_THAT(joiner.AddLine("5 штук;"_cp), ElementsAre(Piece{"Итог - 5 штук;"_cp}));
 }
 
 TEST(Pieces, AnEndlessHyphenatedWordIsStillSpoken) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/code_page.h"
+#include "base/letters.h"
 #include "base/record_fields.h"
 #include "speech/engine.h"
 #include "viewer/app/viewer.h"
@@ -42,6 +43,22 @@ void Set(TestMachine& machine, const std::string& line) {
   const std::size_t start = ini.find('\n' + line.substr(0, line.find('=') + 1)) + 1;
   ASSERT_NE(start, 0) << line;
   machine.Disk().Write("C:\\TALK\\RQ.INI", ini.replace(start, ini.find('\n', start) - start, line));
+}
+
+// Letters are sought from the top and signs from the bottom, since what lies beside them may take
+// them as a near form.
+std::string StoredAs(std::string_view utf8, const CodeTable& table) {
+  std::string stored;
+  for (const char ours : base::FromUtf8(utf8)) {
+    const bool letter = base::IsLetter(ours);
+    int code = letter ? 0xFF : 0x80;
+    while (ours >= 0x80 && code >= 0x80 && code <= 0xFF && table[code] != ours) {
+      code += letter ? -1 : 1;
+    }
+    EXPECT_TRUE(ours < 0x80 || (code >= 0x80 && code <= 0xFF)) << "no byte for " << int{ours};
+    stored += ours < 0x80 ? ours : static_cast<char>(code);
+  }
+  return stored;
 }
 
 std::string PeopleTable() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/testing/machine_test.h"
+#include "viewer/text/code_pages.h"
 
 namespace viewer {
 
@@ -41,6 +42,9 @@ void Set(TestMachine& machine, const std::string& line);
 
 // A table of two people, with no displacements in its descriptors.
 std::string PeopleTable();
+
+// `utf8` as a code page that `table` translates stores it.
+std::string StoredAs(std::string_view utf8, const CodeTable& table);
 
 class ViewerTest : public platform::testing::MachineTest {
  protected:

@@ -23,6 +23,8 @@ inline constexpr std::size_t kUserTableFileSize = 256;
 CodeTable ParseUserTable(std::string_view pairs);
 
 void Recode(std::string& text, const CodeTable& table);
+// Windows-1251 into ours; "…" becomes three points where the line has room for them.
+void RecodeWindows(std::string& text);
 // KOI8-R and KOI8-U alike: a byte that is a letter in one and a frame piece in the other is taken
 // for what its neighbours make it.
 void RecodeKoi8(std::string& text);
@@ -30,6 +32,13 @@ void RecodeKoi8(std::string& text);
 // An import puts this before a byte that it has put into our code page itself, such as a
 // character that a page names by its number, so that the document's code page leaves it alone.
 inline constexpr char kOursMark = '\x1F';
+
+// What code page a document's bytes are in.
+enum class StoredIn {
+  kItsCodePage,  // the one that the settings name, every byte; a plain text's bytes are its own
+  kItsCodePageAndOurs,  // that one, but for the bytes behind kOursMark, as an HTML import makes it
+  kOurCodePage,         // ours, as a Word import makes it
+};
 
 // Translates the document's own bytes, run by run, with `translate`, and takes each byte behind
 // kOursMark as it is.
@@ -52,18 +61,22 @@ void TranslateOwnBytes(std::string& text, Translate translate) {
 // Latin letters become the Cyrillic ones that look the same but sound different.
 void RepairLookAlikes(std::string& text);
 
-// The order decides a tie in the vote.
-enum class CodePageGuess { kUndecided, kNormal, kWindows, kKoi8, kLatin };
+// The order decides a tie in the vote. A line of no letters, such as a frame or a row of numbers,
+// has no vote.
+enum class CodePageGuess { kUndecided, kNormal, kWindows, kKoi8, kLatin, kNoLetters };
 
 CodePageGuess DetectCodePage(std::string_view line);
 
-// A document's first lines that are not empty have one vote each.
+// A document's first lines that have letters have one vote each.
 class CodePageVote {
  public:
+  explicit CodePageVote(StoredIn stored = StoredIn::kItsCodePage) : stored_(stored) {}
+
   void Add(std::string_view line);
   std::optional<CodePage> Winner() const;
 
  private:
+  StoredIn stored_;
   std::array<int, 5> counts_{};
   int votes_ = 0;
 };

@@ -47,6 +47,8 @@ void ExpandTabs(std::string& line) {
 }
 
 void RemoveControlCharacters(std::string& line) {
+  // Most lines have none, and every line that is shown or searched comes here.
+  if (std::ranges::none_of(line, [](char c) { return c < ' '; })) return;
   std::erase_if(line, [](char c) { return c < ' ' && c != '\t' && c != '\0'; });
   std::ranges::replace(line, '\0', ' ');
 }

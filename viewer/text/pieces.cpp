@@ -12,6 +12,13 @@ namespace {
 
 constexpr std::size_t kMaxJoinedLength = 160;
 
+// A hyphen at the end of a line breaks a word only between letters: "в 1941-" and "1945 годах"
+// are two numbers, which the hyphen, kept, parts as a dash.
+bool BreaksWord(std::string_view carry, std::string_view line) {
+  return carry.size() > 1 && carry.ends_with('-') && base::IsLetter(carry[carry.size() - 2]) &&
+         !line.empty() && base::IsLetter(line.front());
+}
+
 }  // namespace
 
 CutText CutIntoPieces(std::string_view text, bool by_capitals) {
@@ -24,7 +31,7 @@ CutText CutIntoPieces(std::string_view text, bool by_capitals) {
       cut.rest.capital = true;
     }
     cut.rest.text += c;
-    if (base::Contains(kPieceEnders, c) && !base::IsDashOrHyphen(text, at + 1)) end_piece();
+    if (base::Contains(kPieceEnders, c) && base::MayEndPieceBefore(text, at + 1)) end_piece();
   }
   return cut;
 }
@@ -46,7 +53,7 @@ std::vector<Piece> PieceJoiner::AddLine(std::string_view line) {
   std::vector<Piece> pieces;
   if (carry_.text.size() + line.size() > kMaxJoinedLength) pieces.push_back(TakeOverflow());
   std::string joined = std::exchange(carry_, {}).text;
-  if (joined.ends_with('-')) {
+  if (BreaksWord(joined, line)) {
     joined.pop_back();
   } else {
     joined += ' ';

@@ -85,12 +85,14 @@ bool YesNoBox(const Ui& ui, std::string_view question) {
   return yes;
 }
 
-void NoticeBox(const Ui& ui, std::string_view title, std::string_view explanation) {
+void NoticeBox(const Ui& ui, std::string_view title, std::string_view explanation,
+               std::string_view reason) {
   const ScreenCopy behind = ui.display.Copy();
   const Rect box = DrawBox(ui.display, title, 0, ui.display.Colours().Message);
   ui.display.WriteField({box.x1 + 1, kButtonRow}, "", box.InnerWidth(), ColourTable::kBoxText);
   DrawButton(ui.display, kOkColumn, "  Ok  ", true);
   ui.voice.Say(title);
+  if (!reason.empty()) ui.voice.Say(reason);
   for (Key key; !IsEnterOrEsc(key = ui.input.ReadKey().key);) {
     if (key == Key::kF1) {
       ui.voice.Say(std::string(base::Trim(explanation)) + '.');
@@ -106,6 +108,11 @@ void NoticeBox(const Ui& ui, std::string_view title, std::string_view explanatio
 void ShowError(const Ui& ui, Error error) {
   const ErrorMessage message = MessageOf(error);
   NoticeBox(ui, message.title, message.explanation);
+}
+
+void ShowError(const Ui& ui, Error error, base::DosError cause) {
+  if (!IsUnreadable(cause)) return ShowError(ui, error);
+  NoticeBox(ui, MessageOf(error).title, kNoAccessWords, kNoAccessWords);
 }
 
 }  // namespace viewer

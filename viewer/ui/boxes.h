@@ -22,7 +22,11 @@ std::optional<int> ButtonBar(const Ui& ui, std::string_view question,
 // Pad a short question with blanks: its length is the width of the box.
 bool YesNoBox(const Ui& ui, std::string_view question);
 
-void NoticeBox(const Ui& ui, std::string_view title, std::string_view explanation = {});
+// A `reason` is said after the title as the box opens.
+void NoticeBox(const Ui& ui, std::string_view title, std::string_view explanation = {},
+               std::string_view reason = {});
 void ShowError(const Ui& ui, Error error);
+// Of a file: one that is there but cannot be read is said so, in place of the explanation.
+void ShowError(const Ui& ui, Error error, base::DosError cause);
 
 }  // namespace viewer

@@ -1,5 +1,6 @@
 #include "viewer/ui/help_viewer.h"
 
+#include "viewer/stored/file_access.h"
 #include "viewer/stored/home_files.h"
 #include "viewer/text/strings.h"
 #include "viewer/ui/view_line.h"
@@ -12,10 +13,15 @@ constexpr Position kFirstLine{kFrame.x1 + 1, kFrame.y1 + 1};
 
 }  // namespace
 
-void HelpViewer::Open(platform::Files& files) { file_ = OpenHelpFile(files, HomeFile("RQ.HLP")); }
+void HelpViewer::Open(platform::Files& files) {
+  const std::string path = HomeFile("RQ.HLP");
+  file_ = OpenHelpFile(files, path);
+  unreadable_ = IsUnreadable(ReadingError(files, path));
+}
 
 void HelpViewer::ShowHelpTopic(HelpTopic topic) {
   const std::optional<HelpPage> page = file_.Topic(static_cast<int>(topic));
+  if (!page && unreadable_) return ui_.SayNoAccess();
   if (!page) return;
   const ScreenCopy behind = ui_.display.Copy();
   ui_.display.DrawBox(kFrame);

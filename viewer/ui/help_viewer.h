@@ -53,7 +53,7 @@ class HelpViewer {
   explicit HelpViewer(const Ui& ui) : ui_(ui) {}
 
   void Open(platform::Files& files);
-  // Does nothing when there is no such topic.
+  // Does nothing when there is no such topic, and says so when the help file cannot be read.
   void ShowHelpTopic(HelpTopic topic);
 
  private:
@@ -64,6 +64,7 @@ class HelpViewer {
 
   Ui ui_;
   HelpFile file_;
+  bool unreadable_ = false;  // The help file is there but cannot be read.
 };
 
 }  // namespace viewer

@@ -6,6 +6,7 @@
 
 #include "viewer/sound/sounds.h"
 #include "viewer/sound/voice.h"
+#include "viewer/stored/file_access.h"
 #include "viewer/ui/display.h"
 #include "viewer/ui/input.h"
 
@@ -15,6 +16,11 @@ struct Ui {
   void SayOkay() const { voice.Say("оке+й."_cp); }
   void SayCancelled() const { voice.Say("отме+на."_cp); }
   void SignalEdge() const { sounds.Play(Signal::kEdge); }
+  // Of a file that the user asked for, which is there but cannot be read.
+  void SayNoAccess() const {
+    SignalEdge();
+    voice.Say(kNoAccessWords);
+  }
 
   Display& display;
   Input& input;

@@ -14,15 +14,11 @@
 namespace viewer {
 
 base::Literal UnreadableDocumentWords(base::DosError error) {
-  return IsMissing(error) ? "Не на+йден загружа+емый фа+йл"_cp : "Нет досту+па"_cp;
+  return IsMissing(error) ? "Не на+йден загружа+емый фа+йл"_cp : kNoAccessWords;
 }
 
 base::DosError DocumentLoader::CheckDocument(std::string_view name) {
-  const base::Result<platform::DirEntry> entry = files_.Find(name);
-  if (!entry) return entry.Error();
-  // A link that leads nowhere is found, and then does not open.
-  if (entry->IsDirectory()) return base::DosError::kAccessDenied;
-  return files_.Open(name, platform::OpenMode::kRead).Error();
+  return ReadingError(files_, name);
 }
 
 DocWindow DocumentLoader::LoadDocument(std::string_view name) {
@@ -53,7 +49,7 @@ DocWindow DocumentLoader::LoadDocument(std::string_view name) {
         [&](base::ByteSource& source, base::ByteSink& text) {
           return ConvertHtml(source, text, settings_.ShowLink);
         },
-        StoredIn::kItsCodePage);
+        StoredIn::kItsCodePageAndOurs);
   }
   return LoadText({path, path, path}, nullptr);
 }
@@ -88,11 +84,11 @@ DocWindow DocumentLoader::LoadText(const DocumentPaths& paths,
       files_.Open(paths.file, platform::OpenMode::kRead).ValueOr(nullptr);
   const bool readable = opened != nullptr;
   BufferedFile file(std::move(opened));
-  TextLoader loader(ui_, memory_, settings_, file, index);
+  TextLoader loader(ui_, memory_, settings_, file, index, stored);
   if (readable) {
     loader.Load();
     // A document in our code page has none to detect, nor one to impose on the other windows.
-    if (settings_.AutoDetect_Code && stored == StoredIn::kItsCodePage) {
+    if (settings_.AutoDetect_Code && stored != StoredIn::kOurCodePage) {
       Adopt(loader.Vote().Winner());
     }
   }

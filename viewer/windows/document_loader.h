@@ -11,14 +11,11 @@
 #include "viewer/document/line_decoder.h"
 #include "viewer/document/line_index.h"
 #include "viewer/document/memory_gauge.h"
+#include "viewer/stored/file_access.h"
 #include "viewer/ui/ui.h"
 
 namespace viewer {
 
-// A document that is not there, rather than one that may not be read.
-constexpr bool IsMissing(base::DosError error) {
-  return error == base::DosError::kFileNotFound || error == base::DosError::kPathNotFound;
-}
 // Why a document cannot be read, as the user hears it.
 base::Literal UnreadableDocumentWords(base::DosError error);
 

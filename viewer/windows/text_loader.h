@@ -15,8 +15,8 @@ namespace viewer {
 class TextLoader {
  public:
   TextLoader(const Ui& ui, const MemoryGauge& memory, const ViewerSettings& settings,
-             BufferedFile& file, LineIndex& index)
-      : ui_(ui), memory_(memory), settings_(settings), file_(file), index_(index) {}
+             BufferedFile& file, LineIndex& index, StoredIn stored)
+      : ui_(ui), memory_(memory), settings_(settings), file_(file), index_(index), vote_(stored) {}
 
   // Fills the index.
   void Load();

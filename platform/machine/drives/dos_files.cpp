@@ -153,6 +153,15 @@ Result<std::vector<ListedName>> DosFiles::ListNames(std::string_view directory) 
   return folder->Names();
 }
 
+Result<std::vector<Result<std::string>>> DosFiles::LookUp(std::string_view directory,
+                                                          std::span<const std::string> names) {
+  const Result<Place> place = Locate(directory);
+  if (!place) return place.Error();
+  const Result<Folder> folder = ReadForListing(place->linux_path);
+  if (!folder) return folder.Error();
+  return folder->LookupAll(names);
+}
+
 Result<DirEntry> DosFiles::Find(std::string_view path) {
   const Result<Place> place = Locate(path);
   if (!place) return place.Error();

@@ -39,6 +39,8 @@ class DosFiles final : public Files {
   DosError RemoveDirectory(std::string_view path) override;
   Result<std::vector<DirEntry>> Search(std::string_view pattern) override;
   Result<std::vector<ListedName>> ListNames(std::string_view directory) override;
+  Result<std::vector<Result<std::string>>> LookUp(std::string_view directory,
+                                                  std::span<const std::string> names) override;
   Result<DirEntry> Find(std::string_view path) override;
   bool SameFile(std::string_view one, std::string_view other) override;
   std::string FullPath(std::string_view path) const override;

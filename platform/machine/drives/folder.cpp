@@ -12,6 +12,7 @@
 #include <ctime>
 #include <memory>
 
+#include "base/code_page.h"
 #include "base/dos_path.h"
 #include "base/letters.h"
 #include "platform/machine/drives/linux_file.h"
@@ -77,6 +78,20 @@ struct Claim {
   std::uint32_t item : 30;
 };
 
+// Every short name of every item.
+template <typename Items>
+std::vector<Claim> ClaimsOf(const Items& items) {
+  std::vector<Claim> claims;
+  claims.reserve(items.size() * ShortNames().size());
+  for (std::size_t item = 0; item < items.size(); ++item) {
+    const ShortNames names = ShortNamesOf(items[item].linux_name);
+    for (int rank = 0; rank < std::ssize(names); ++rank) {
+      if (!names[rank].empty()) claims.emplace_back(names[rank], rank, item);
+    }
+  }
+  return claims;
+}
+
 // Leaves each item with one claim, the most readable that no other item makes, and sorts them.
 void Settle(std::vector<Claim>& claims, std::size_t item_count) {
   std::ranges::sort(claims, {}, &Claim::Key);
@@ -114,6 +129,39 @@ Result<std::string> Folder::Lookup(std::string_view dos_name) const {
   return first->linux_name;
 }
 
+// An 8.3 name answers to the items whose short names it is. Other names are rare enough to be
+// looked up one by one; a name that is spelt as it stands on the disk needs no other.
+std::vector<Result<std::string>> Folder::LookupAll(std::span<const std::string> dos_names) const {
+  std::vector<Claim> claims = ClaimsOf(items_);
+  std::ranges::sort(claims, {}, &Claim::Key);
+  const auto claimed = [&](std::string_view upper_name) -> Result<std::string> {
+    const auto claimants =
+        std::ranges::equal_range(claims, Claim(upper_name, 0, 0).Key(), {}, &Claim::Key);
+    if (claimants.empty()) return DosError::kFileNotFound;
+    const std::size_t item = claimants.front().item;
+    const auto of_item = [&](const Claim& claim) { return claim.item == item; };
+    if (!std::ranges::all_of(claimants, of_item)) return DosError::kAccessDenied;
+    return items_[item].linux_name;
+  };
+
+  std::vector<Result<std::string>> found;
+  found.reserve(dos_names.size());
+  for (const std::string& dos_name : dos_names) {
+    const std::string upper_name = base::UpperLetters(dos_name);
+    const std::string spelt = base::ToUtf8(dos_name);
+    if (base::HasWildcards(dos_name) || IsDeviceName(upper_name)) {
+      found.push_back(DosError::kPathNotFound);  // No path may end in them.
+    } else if (IsShortName(upper_name)) {
+      found.push_back(claimed(upper_name));
+    } else if (std::ranges::find(items_, spelt, &Item::linux_name) != items_.end()) {
+      found.push_back(spelt);
+    } else {
+      found.push_back(Lookup(dos_name));
+    }
+  }
+  return found;
+}
+
 std::string Folder::ShownName(std::string_view linux_name) const {
   const ShortNames names = ShortNamesOf(linux_name);
   return *std::find_if(names.begin(), names.end() - 1, [&](const std::string& name) {
@@ -122,14 +170,7 @@ std::string Folder::ShownName(std::string_view linux_name) const {
 }
 
 std::vector<ListedName> Folder::Names() const {
-  std::vector<Claim> claims;
-  claims.reserve(items_.size() * ShortNames().size());
-  for (std::size_t item = 0; item < items_.size(); ++item) {
-    const ShortNames names = ShortNamesOf(items_[item].linux_name);
-    for (int rank = 0; rank < std::ssize(names); ++rank) {
-      if (!names[rank].empty()) claims.emplace_back(names[rank], rank, item);
-    }
-  }
+  std::vector<Claim> claims = ClaimsOf(items_);
   Settle(claims, items_.size());
 
   std::vector<ListedName> names;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ class Folder {
 
   // The Linux name that a DOS name means: kFileNotFound when none, kAccessDenied when several.
   Result<std::string> Lookup(std::string_view dos_name) const;
+  // The same for many names, as the last names of paths: faster than Lookup when there are many
+  // names in a large folder.
+  std::vector<Result<std::string>> LookupAll(std::span<const std::string> dos_names) const;
   // The name under which a Linux name shows here.
   std::string ShownName(std::string_view linux_name) const;
   // These two are without "." and "..", and sorted by name.

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "base/letters.h"
-#include "base/minus_sign.h"
 #include "base/text.h"
 #include "tutor/engine/text/characters.h"
 #include "tutor/engine/text/profile.h"
@@ -23,6 +22,9 @@ constexpr bool IsVowel(char c) { return IsLatinVowel(c) || IsCyrillicVowel(c); }
 constexpr bool IsConsonant(char c) { return IsLetter(c) && !IsVowel(c); }
 constexpr bool IsApostrophe(char c) { return c == '\'' || c == '`'; }
 constexpr bool IsPause(char c) { return c == '\0' || Contains("!\"(),./;?[\\]_{|}", c); }
+// Unlike a reader, which hears a dash or a hyphen as a pause, a dictation names every "-" before a
+// digit, since the pupil has to type what he hears: "10-3=7", "Ту-154", "2001-03-15".
+constexpr bool NamesMinus(char next) { return IsDigit(next); }
 // As in "п'ять".
 constexpr bool FitsUkrainianApostrophe(char before, char after) {
   return Contains("БВДКЛМП"_cp, before) && Contains("ЮЯЄЇ"_cp, after);
@@ -195,7 +197,7 @@ class Normaliser {
     if (IsApostrophe(symbol)) return PutApostrophe();
     const bool stress_mark = IsCyrillicVowel(Near(-1));
     switch (symbol) {
-      case '-': return Put(base::IsMinusSign(Near(-1), Near(1)) ? NameOf(symbol) : "");
+      case '-': return Put(NamesMinus(Near(1)) ? NameOf(symbol) : "");
       case ':': return Near(1) == '=' ? PutForTwo(" ,Присво+ить, "_cp) : Put(symbol);
       case '$': return PutCounted({" ДОЛЛАР"_cp}, {", "}, {"А, "_cp}, {"ОВ, "_cp, "ИВ,"_cp});
       case '%':

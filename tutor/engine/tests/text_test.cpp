@@ -119,8 +119,16 @@ TEST(NormaliserTest, MakesTextSpeakable) {
   EXPECT_EQ(ToUtf8(RespellUkrainian("Ціна з з їжі, сьогодні"_cp)), "тсина с с йижьи, сёгодни");
 }
 
-TEST(NormaliserTest, SaysMinusOnlyWhereANumberBegins) {
-  for (const auto& [text, minus_signs] : base::testing::kMinusSignCases) {
+// The pupil types what he hears, so every "-" before a digit is named, unlike in a reader.
+TEST(NormaliserTest, NamesEveryMinusBeforeADigit) {
+  const struct {
+    std::string_view text;
+    int minus_signs;
+  } cases[] = {
+      {"10-3=7;", 1},       {"46-19=27;", 1},    {"-5", 1},  {"Ту-154", 1}, {"2001-03-15", 2},
+      {"1941г.-1945г.", 1}, {"от -5 до -10", 2}, {"--5", 1}, {"кто-то", 0}, {"5 - 3", 0},
+  };
+  for (const auto& [text, minus_signs] : cases) {
     const std::string spoken = ToUtf8(Normalise(FromUtf8(text)));
     EXPECT_EQ(base::testing::Occurrences(spoken, "Ми+нус"), minus_signs) << text;
   }

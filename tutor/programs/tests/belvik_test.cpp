@@ -32,6 +32,12 @@ TEST_F(BelvikTest, OptionsSetThePaceAndBadOnesDoNoHarm) {
   EXPECT_EQ(TimesHeard("Нужно"), 1);
 }
 
+TEST_F(BelvikTest, EveryMinusThatThePupilTypesIsDictated) {
+  Lesson("10-3=7;\n-5\nТу-154", Word("10-3=7;") + Word("-5") + Word("Ту-154"));
+  EXPECT_THAT(Heard(), platform::testing::SaysInOrder(
+                           {"10 минус 3 равно 7", "минус 5", "ту минус 154", "Ошибок не было"}));
+}
+
 TEST_F(BelvikTest, BeepsTellWhenToListenAndWhenToType) {
   Lesson("_\nраз\n_\n_\nдва\n_\nда\nнет", Word("да"));
   EXPECT_EQ(Tones().size(), 5u + 10u);

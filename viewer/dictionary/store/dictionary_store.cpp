@@ -66,7 +66,10 @@ std::string DictionaryStore::PathOf(std::string_view name) const {
 
 DictionaryError DictionaryStore::Unpack() {
   OpenFile archive = files_.Open(PathOf(kArchiveName), OpenMode::kRead);
-  if (!archive) return DictionaryError::kCannotOpenArchive;
+  if (!archive) {
+    cause_ = archive.Error();
+    return DictionaryError::kCannotOpenArchive;
+  }
   OpenFile entries = files_.Open(PathOf(kEntriesName), OpenMode::kCreate);
   if (!entries) return DictionaryError::kCannotCreateEntries;
   created_ = true;
@@ -77,7 +80,10 @@ DictionaryError DictionaryStore::Unpack() {
 
 DictionaryError DictionaryStore::ReadIndex() {
   OpenFile file = files_.Open(PathOf(kIndexName), OpenMode::kRead);
-  if (!file) return DictionaryError::kCannotOpenIndex;
+  if (!file) {
+    cause_ = file.Error();
+    return DictionaryError::kCannotOpenIndex;
+  }
   std::string record(sizeof(LetterIndex), '\0');
   record.resize((*file)->Read(record).ValueOr(0));
   const std::optional<LetterIndex> index = DecodeLetterIndex(record);

@@ -34,6 +34,8 @@ class DictionaryStore {
 
   // Until this has succeeded there are no entries.
   DictionaryError Open();
+  // Why Open could not open the archive or the index, or kNone.
+  base::DosError Cause() const { return cause_; }
 
   std::int64_t Count() const { return count_; }
   // Nothing when there is no such entry or it cannot be read.
@@ -50,6 +52,7 @@ class DictionaryStore {
   platform::Files& files_;
   std::string directory_;
   bool created_ = false;  // RQ.DIC is this object's to delete.
+  base::DosError cause_ = base::DosError::kNone;
   LetterIndex index_{};
   std::unique_ptr<platform::File> entries_;
   std::int64_t count_ = 0;

@@ -58,7 +58,7 @@ TEST(HtmlTest, TagsShapeTheText) {
       {"<title> Глава </title>a", "|" + Times(33, " ") + "Глава|||a|"},
       {"a<hr>b<hr width=5>c", "ab|   " + Times(66, "_") + "|c|"},
       {"<ol><li>a<li>b</ol><ul><li>c</ul>", "|1.  a|2.  bc|"},
-      {"x<select n>\n<option v>a&lt;\n<option v>b</select>y", "x [a&lt;, b]|y|"},
+      {"x<select n>\n<option v>a&lt;\n<option v>b</select>y", "x [a<, b]|y|"},
       {"<img src=\"pics/лого.gif\"> <img alt=\"a\" src=\"b\"><img src=c>", "лого.GIF |"},
       {"a<b\nr>b<br\n>c", "a b |c|"},
       {"<pre>a  b\r\nc\nd</pre>", "|a  b||c|d|"},
@@ -77,10 +77,30 @@ TEST(HtmlTest, NoTextIsLostOrDoubled) {
   });
 }
 
+// Each letter of `utf8` beyond ASCII written as a decimal reference, and as it comes out.
+std::string References(std::u32string_view text) {
+  std::string page;
+  for (const char32_t c : text)
+    page += c < 0x80 ? std::string{static_cast<char>(c)} : "&#" + std::to_string(c) + ';';
+  return page;
+}
+std::string Marked(std::u32string_view text) {
+  std::string shown;
+  for (const char32_t c : text)
+    shown += c < 0x80 ? std::string{static_cast<char>(c)}
+                      : '^' + base::ToUtf8(std::string{base::FromUnicode(c).value()});
+  return shown;
+}
+
 TEST(HtmlTest, EntitiesAndDecimalReferencesAreReplaced) {
   ExpectPages({
-      {"&lt;a&nbsp;b&gt; &LT; &amp;", "<a b> &LT; &amp;|"},
+      {"&lt;a&nbsp;b&gt; &LT; &amp; &amp;lt; &#&#66; &nosuch; &laquo",
+       "<a b> &LT; & &lt; &#B &nosuch; &laquo|"},
       {"&#65;&#1040;&#x41;&#;&#66;&#-1;", "A^А&#x41;&#;B&#-1;|"},
+      // Named references give what they name, as numbered ones do.
+      {"&laquo;Война и мир&raquo; &mdash; &ndash;&hellip;&quot;&apos;&copy; 5&minus;3 а&shy;б",
+       "\"Война и мир\" - -...\"'? 5-3 аб|"},
+      {"&Alpha;&euro;&bull;&nbsp;&deg;C", "?^¤^·  C|"},
       {"&#1108;&#1031;&#8212;&#8470;&#171;&#160;&#233;&#99999999999;", "^є^Ї-^№\" ??|"},
       {"п&#700;ять за&#769;мок&#8203;, &#65279;ось", "п'ять замок, ось|"},
       // The mark, in the page or named by a reference, would make the next byte pass for ours.
@@ -89,12 +109,31 @@ TEST(HtmlTest, EntitiesAndDecimalReferencesAreReplaced) {
   });
 }
 
+TEST(HtmlTest, AnEllipsisIsThreePoints) { ExpectPages({{"-12&#8230;-17", "-12...-17|"}}); }
+
 TEST(HtmlTest, LongLinesAreWrappedAtBlanks) {
   ExpectPages({
       {"<p>" + Times(20, "слово "), "     " + Times(11, "слово ") + "|" + Times(9, "слово ") + "|"},
       {Times(80, "x"), Times(73, "x") + "|" + Times(7, "x") + "|"},
       {"<title>" + Times(59, "a") + " " + Times(20, "b") + "</title>",
        "|      " + Times(59, "a") + " |" + Times(26, " ") + Times(20, "b") + "|||"},
+  });
+}
+
+TEST(HtmlTest, ALineIsAsWideAsWhatItShowsAndNoReferenceIsCut) {
+  constexpr std::u32string_view kWord = U"достопримечательность ";
+  ExpectPages({
+      {"<p>" + Times(20, References(kWord)),
+       "     " + Times(3, Marked(kWord)) + "|" + Times(3, Marked(kWord)) + "|" +
+           Times(3, Marked(kWord)) + "|" + Times(3, Marked(kWord)) + "|" + Times(3, Marked(kWord)) +
+           "|" + Times(3, Marked(kWord)) + "|" + Times(2, Marked(kWord)) + "|"},
+      {"<title>" + References(U"Глава первая") + "</title>",
+       "|" + Times(30, " ") + Marked(U"Глава первая") + "|||"},
+      {Times(80, "&#1078;"), Times(73, "^ж") + "|" + Times(7, "^ж") + "|"},
+      {Times(72, "x") + "&laquo;a", Times(72, "x") + "\"|a|"},
+      {Times(72, "x") + "&#1078;a", Times(72, "x") + "^ж|a|"},
+      // A full line of 255 bytes leaves the reference that it would cut to the next.
+      {"<pre>" + Times(130, "&#1078;"), "|" + Times(125, "^ж") + "|" + Times(5, "^ж") + "|"},
   });
 }
 
@@ -108,7 +147,7 @@ TEST(HtmlTest, LinksAreNumberedAndListedOnRequest) {
 TEST(Word97Test, CharactersComeOutInTheCodePage) {
   EXPECT_EQ(FromWord(WordDocument(u"«Ёж» и ёрш,\aЯ\rAb\v\xC0\xFF")), "\"Ёж\" и ёрш,\tЯ|Ab\vАя");
   EXPECT_EQ(FromWord(WordDocument(u"Київ і Львів — їжак, ґанок, Європа…")),
-            "Київ і Львів - їжак, ґанок, Європа.");
+            "Київ і Львів - їжак, ґанок, Європа...");
   EXPECT_EQ(FromWord(WordDocument(u"\u00A0’“”№•≤²°×÷ѓЎ€ł\xA8\xB8")), " '\"\"№·<2 */гУ¤?\",");
   EXPECT_EQ(FromWord(WordDocument(u"\uFEFFп\u02BCять за\u0301мок")), "п'ять замок");
 }

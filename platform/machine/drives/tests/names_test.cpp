@@ -80,6 +80,41 @@ TEST_F(NamesTest, NamesWithOneAliasBothShowTheLongerForm) {
   EXPECT_EQ(files.Delete(longer), DosError::kFileNotFound);
 }
 
+// Many names are looked up together with one reading, and must lead where paths do.
+TEST_F(NamesTest, NamesLookedUpTogetherLeadWhereTheirPathsLead) {
+  WriteTree(d, {{"a.txt", "small"},
+                {"A.TXT", "capital"},
+                {"Note.Txt", "note"},
+                {"LongNames.Text", "long"},
+                {"Мой отчёт.txt", "report"},
+                {"con", "device"}});
+  std::vector<std::string> names = {"NOTE.TXT",       "note.txt", "LongNames.Text",
+                                    "LONGNAMES.TEXT", "GONE.TXT", "GONE~123.TXT",
+                                    "*.TXT",          "CON",      "A b"};
+  for (const std::string linux_name : {"a.txt", "A.TXT", "Мой отчёт.txt", "con"}) {
+    for (const std::string& name : ShortNamesOf(linux_name)) {
+      if (!name.empty()) names.push_back(name);
+    }
+  }
+  const auto check = [&] {
+    const Result<std::vector<Result<std::string>>> found = files.LookUp("D:\\", names);
+    ASSERT_TRUE(found);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const Result<DirEntry> entry = files.Find(names[i]);
+      EXPECT_EQ((*found)[i].Error(), entry.Error()) << names[i];
+      if (entry) {
+        EXPECT_EQ(*(*found)[i], entry->linux_name) << names[i];
+      }
+    }
+  };
+  check();
+  // The one left of two twins answers to its aliases too, though it now shows as itself.
+  ASSERT_EQ(files.Delete(ShortNamesOf("A.TXT")[1]), DosError::kNone);
+  EXPECT_EQ(*files.LookUp("D:\\", std::vector{ShortNamesOf("a.txt")[1]})->front(), "a.txt");
+  check();
+  EXPECT_EQ(files.LookUp("D:\\NONE", names).Error(), DosError::kPathNotFound);
+}
+
 TEST_F(NamesTest, AGivenNameIsNeverShortenedAndAnOldSpellingIsKept) {
   WriteTree(d, {{"LONGNAME.TXT", "short"}, {"Note.Txt", "old"}, {"a b", "old"}});
   EXPECT_EQ(files.Delete("LONGNAMES.TXT"), DosError::kFileNotFound);

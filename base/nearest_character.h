@@ -1,13 +1,15 @@
 // Where a character of another character set goes in our code page. A letter that we lack becomes
 // the Russian letter that sounds most like it, and any other character a sign, never a letter:
-// the reader must not hear a letter where the author put a dash or a quote.
+// the reader must not hear a letter where the author put a dash or a quote. Imported documents and
+// the text that the machine is handed from Linux take the same forms.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/code_page.h"
 
-namespace viewer {
+namespace base {
 
 namespace nearest {
 
@@ -33,6 +35,7 @@ inline constexpr Near kNearForms[] = {
     {U'›', '\''}, {U'´', '\''},
     {U'“', '"'}, {U'”', '"'}, {U'„', '"'}, {U'‟', '"'}, {U'″', '"'}, {U'«', '"'}, {U'»', '"'},
     {U'¨', '"'},
+    // An ellipsis, where there is no room for the three points of LongerNearForm.
     {U'…', '.'}, {U'¸', ','},
     {U'•', U'·'_cp}, {U'∙', U'·'_cp}, {U'€', U'¤'_cp},
     {U'≤', '<'}, {U'≥', '>'}, {U'÷', '/'}, {U'∕', '/'}, {U'×', '*'}, {U'≈', '~'}, {U'±', '+'},
@@ -67,7 +70,15 @@ constexpr char NearestInOurs(char32_t point) {
   for (const auto& [near_point, ours] : nearest::kNearForms) {
     if (near_point == point) return ours;
   }
-  return base::FromUnicode(point).value_or(nearest::kUnknown);
+  return FromUnicode(point).value_or(nearest::kUnknown);
 }
 
-}  // namespace viewer
+// A few characters are more than one of ours: "-12…-17" read as "-12.-17" would lose the minus
+// of 17, as a dash between two numbers.
+constexpr std::string_view LongerNearForm(char32_t point) { return point == U'…' ? "..." : ""; }
+
+// A text from outside, such as a line typed in Linux, with the near forms and without the
+// characters that are dropped.
+std::string FromUtf8Nearest(std::string_view utf8);
+
+}  // namespace base
