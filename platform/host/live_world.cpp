@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "base/code_page.h"
+#include "base/nearest_character.h"
 
 namespace platform {
 namespace {
@@ -42,7 +42,8 @@ std::vector<std::string> NoticeRows(std::string_view notice) {
 void PutNotices(Frame& frame, const std::vector<std::string>& notices, int message_row) {
   std::vector<std::string> rows;
   for (const std::string& notice : notices) {
-    for (std::string& row : NoticeRows(base::FromUtf8(notice))) rows.push_back(std::move(row));
+    for (std::string& row : NoticeRows(base::FromUtf8Nearest(notice)))
+      rows.push_back(std::move(row));
   }
   const int first_row = kScreenRows + 1 - static_cast<int>(rows.size());
   if (first_row < 1 || message_row >= first_row) return;
