@@ -38,7 +38,7 @@ TEST(DaysWork, ALetterIsWrittenCopiedArchivedUnpackedAndHeardUnderTheMagnifier) 
   then({"F3", "type echo почта готова", "Enter Alt+X"});
   const HostRun run = host.Run({"-c", "KALMIREN /M:3", "-c", "START"}, day);
 
-  EXPECT_EQ(run.status, 33) << run.output;
+  EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_THAT(run.Exits(),
               IsSupersetOf({"KALMIREN 0", "tarlem 0", "JX 0", "MURAVEL 0", "Tirvel 0"}));
   EXPECT_THAT(run.Heard(),

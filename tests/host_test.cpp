@@ -1,6 +1,7 @@
 // The host with real processes.
 #include <fstream>
 
+#include "base/letters.h"
 #include "platform/testing/machine_test.h"
 #include "platform/testing/real_host.h"
 
@@ -11,6 +12,9 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+
+// talkdesk's own, which no program of the desk ends with.
+constexpr int kCannotStart = 126;
 
 class HostTest : public ::testing::Test {
  protected:
@@ -68,16 +72,41 @@ TEST_F(HostTest, ArgumentsAreNotInterpretedButLinuxPathsBecomeDosPaths) {
   const HostRun run = host.Run({"probe", "./doc/a.txt", "/M1", ">x", "%PATH%"}, {"key Esc"});
   EXPECT_THAT(run.Heard(), ElementsAre("D:\\DOC\\A.TXT /M1 >x %PATH%,"));
   // So do the values of switches, and a new file in a folder that is there.
-  const HostRun switches =
-      host.Run({"probe", "/F1=./doc/a.txt", "/D:./doc", "/F2=./doc/letter.txt", "/t=3", "/X=a/b"},
-               {"key Esc"});
-  EXPECT_THAT(switches.Heard(),
-              ElementsAre("/F1=D:\\DOC\\A.TXT /D:D:\\DOC /F2=D:\\DOC\\LETTER.TXT /t=3 /X=a/b,"));
+  const HostRun switches = host.Run({"probe", "/F1=./doc/a.txt", "/D:./doc", "/F2=doc/letter.txt",
+                                     "/t=3", "/K" + (host.Home() / "doc/a.txt").string()},
+                                    {"key Esc"});
+  EXPECT_THAT(switches.Heard(), ElementsAre("/F1=D:\\DOC\\A.TXT /D:D:\\DOC "
+                                            "/F2=D:\\DOC\\LETTER.TXT /t=3 /KD:\\DOC\\A.TXT,"));
   // A whole word names a new file as a value does, and text with a "/" in it stays text.
   const HostRun words =
       host.Run({"probe", (host.Home() / "doc/typo.txt").string(), "doc/new.txt", "да/нет", "/M1"},
                {"key Esc"});
   EXPECT_THAT(words.Heard(), ElementsAre("D:\\DOC\\TYPO.TXT D:\\DOC\\NEW.TXT да/нет /M1,"));
+  // A name without a folder that DOS would not take is the file's DOS path, as ./NAME would be.
+  host.Write("my page.html", "");
+  const HostRun names =
+      host.Run({"probe", "my page.html", "/F1=my page.html", "./my page.html", "doc"}, {"key Esc"});
+  EXPECT_THAT(names.Heard(),
+              ElementsAre("D:\\MYPA~GD6.HTM /F1=D:\\MYPA~GD6.HTM D:\\MYPA~GD6.HTM doc,"));
+}
+
+TEST_F(HostTest, TheTextToolsFindOneFileAndNameOneOutputHoweverTheInputIsTyped) {
+  host.Write("page.html", "<b>a</b>b\n");
+  host.Write("verylongname.txt", "abc\n");
+  host.Write("t.msk", "a)(*)(b)\n");
+  const std::string whole = (host.Home() / "page.html").string();
+  for (const std::string& page : {std::string("page.html"), std::string("./page.html"), whole}) {
+    EXPECT_EQ(host.RunFromShell("StripTag", {page}).status, 0) << page;
+  }
+  int outputs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(host.Home())) {
+    outputs += base::EqualIgnoringCase(entry.path().extension().string(), ".hml");
+  }
+  EXPECT_EQ(outputs, 1);
+  for (const char* text : {"verylongname.txt", "./verylongname.txt"}) {
+    EXPECT_THAT(host.RunFromShell("QVR", {text, "t.msk"}).output, HasSubstr("Successfully changed"))
+        << text;
+  }
 }
 
 TEST_F(HostTest, TheViewerIsHandedANewFileByItsDosPathAndSaysThatItIsNotThere) {
@@ -87,15 +116,22 @@ TEST_F(HostTest, TheViewerIsHandedANewFileByItsDosPathAndSaysThatItIsNotThere) {
   EXPECT_THAT(run.Heard(), Says("не найден загружаемый файл"));
 }
 
-TEST_F(HostTest, TheDeskExits0WhenTheUserLeavesAndFailsWhenItStops) {
-  EXPECT_EQ(host.Run({}, {"key Alt+X", "key Enter"}).status, 0);
+TEST_F(HostTest, EachWayInExits0WhenTheUserLeavesAndFailsWhenItStops) {
+  const std::vector<std::string> ways_in[] = {
+      {}, {"START"}, {"-c", "START"}, {"-c", "KALMIREN /M:4", "-c", "START"}};
+  for (const std::vector<std::string>& way_in : ways_in) {
+    EXPECT_EQ(host.Run(way_in, {"key Alt+X", "key Enter"}).status, 0) << way_in.size();
+  }
+  EXPECT_EQ(host.Run({"TUTOR"}, {"key Esc", "key Enter"}).status, 0);
   // What makes the loop stop at once: the manager's old batch cannot be deleted.
   const std::filesystem::path batch = host.SystemFolder() / "TALK/ZL_VANT.BAT";
   std::ofstream(batch) << "ECHO stale\r\n";
   std::filesystem::permissions(batch, std::filesystem::perms::owner_read);
-  const HostRun stopped = host.Run({});
-  EXPECT_THAT(stopped.Heard(), Says("работа остановлена"));
-  EXPECT_EQ(stopped.status, 255);
+  for (const std::vector<std::string>& way_in : ways_in) {
+    const HostRun stopped = host.Run(way_in);
+    EXPECT_THAT(stopped.Heard(), Says("работа остановлена"));
+    EXPECT_EQ(stopped.status, 255) << way_in.size();
+  }
 }
 
 TEST_F(HostTest, APlainCommandHasNoPictureForTheMagnifier) {
@@ -143,16 +179,16 @@ TEST_F(HostTest, WhyItCannotStartIsAlsoSaidWhereAVoiceIsWanted) {
   const std::filesystem::path sound = host.Home() / "sound";
   host.SendSoundTo(sound);
   const HostRun run = host.RunFromShell("talkdesk", {"--window"});
-  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.status, kCannotStart);
   EXPECT_THAT(run.output, HasSubstr("no display"));
   EXPECT_GT(SoundIn(sound), 1s);
 
   std::filesystem::remove(sound);
-  EXPECT_EQ(host.RunFromShell("talkdesk", {"--no-speech", "--window"}).status, 2);
+  EXPECT_EQ(host.RunFromShell("talkdesk", {"--no-speech", "--window"}).status, kCannotStart);
   EXPECT_EQ(SoundIn(sound), 0ms);
 }
 
-TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndStatus2) {
+TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndAStatusOfItsOwn) {
   const std::pair<HostRun, const char*> cases[] = {
       {host.Run({"--loud"}), "--loud"},
       {host.Run({"--cd"}), "needs a value"},
@@ -164,13 +200,29 @@ TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndStatus2) {
       {host.RunFromShell("Probe", {}), "neither a display nor a terminal"},
       {host.Run({"probe", "/F1=/tmp"}), "/tmp has no DOS path"},
       {host.Run({"probe", "/F1=/tmp/letter.txt"}), "/tmp has no DOS path"},
-      {host.Run({"probe", "/F1=./Новое письмо.txt"}), "does not fit DOS"},
+      {host.Run({"probe", "/F1=./Новое письмо.txt"}), "there is no file ./Новое письмо.txt"},
+      {host.Run({"StripTag", (host.Home() / "verylongnam.txt").string()}), "there is no file"},
+      {host.Run({"tarlem", "/F1=nosuch/X.TXT"}), "no folder nosuch"},
       {host.Run({"tarlem", "/F1=/no/such/folder/X.TXT"}), "no folder /no/such/folder"},
       {host.Run({"MURAVEL", "./no/such.txt"}), "no folder ./no"},
+      {host.Run({"DiskFit", "A.TXT", "/no/such/dir/NEW.TXT"}), "no folder /no/such/dir"},
   };
   for (const auto& [run, reason] : cases) {
-    EXPECT_EQ(run.status, 2) << reason;
+    EXPECT_EQ(run.status, kCannotStart) << reason;
     EXPECT_THAT(run.output, HasSubstr(reason));
+  }
+}
+
+TEST_F(HostTest, TheTranscriptHoldsWhyTheDeskCouldNotStart) {
+  const std::pair<HostRun, const char*> cases[] = {
+      {host.Run({"tarlem", "/F1=/no/such/folder/X.TXT"}), "Нет тако+й па+пки."},
+      {host.Run({"--drive", "F=/no/such/folder"}), "Нет па+пки для ди+ска."},
+      {host.Run({"probe"}, {"key Hyper+X"}), "Оши+бка в сцена+рии."},
+  };
+  for (const auto& [run, reason] : cases) {
+    EXPECT_EQ(run.status, kCannotStart) << reason;
+    EXPECT_THAT(run.Heard(),
+                ElementsAre(std::string("Ток деск не мо+жет нача+ть рабо+ту. ") + reason + ","));
   }
 }
 

@@ -24,18 +24,22 @@ class LiveTerminalTest : public ::testing::Test {
   void SetUp() override {
     const std::string system_folder = "C=" + host.SystemFolder().string();
     const std::string home = "D=" + host.Home().string();
+    Prepare();
+    const std::string question = Question();
     id = forkpty(&terminal, nullptr, nullptr, nullptr);
     ASSERT_GE(id, 0);
     if (id == 0) {
       setenv("SDL_AUDIODRIVER", "none-such", 1);
       execl(TALKDESK_BIN "/talkdesk", "talkdesk", "--terminal", "--drive", system_folder.c_str(),
-            "--drive", home.c_str(), "--cd", "D:\\", "probe", "Продолжить?", nullptr);
+            "--drive", home.c_str(), "--cd", "D:\\", "probe", question.c_str(), nullptr);
       _exit(EXIT_FAILURE);
     }
     ASSERT_TRUE(Shows("Продолжить?")) << output;
     ASSERT_FALSE(EchoesKeys());
   }
   void TearDown() override { close(terminal); }
+  virtual void Prepare() {}
+  virtual std::string Question() const { return "Продолжить?"; }
 
   // Reads on until the text comes after `after`, or the host has gone.
   bool Shows(std::string_view text, std::string_view after = "") {
@@ -98,7 +102,7 @@ TEST_F(LiveTerminalTest, SoDoesALogOutThatSignalsEveryProcessAtOnce) {
 TEST_F(LiveTerminalTest, ASecondHostIsRefusedBeforeItTouchesAnything) {
   host.Write("log", "of the first");
   const HostRun second = host.RunFromShell("talkdesk", {"--transcript", "log"});
-  EXPECT_EQ(second.status, 2);
+  EXPECT_EQ(second.status, 126);  // talkdesk could not start.
   EXPECT_TRUE(base::Contains(second.output, "already running")) << second.output;
   EXPECT_EQ(host.Read("log"), "of the first");
   close(std::exchange(terminal, -1));
@@ -117,6 +121,49 @@ TEST_F(LiveTerminalTest, AProgramKilledWhileItWaitsIsReportedWithoutAKey) {
   EXPECT_TRUE(Shows("ошибкой"));
   EXPECT_TRUE(Shows(kLeaveAlternateScreen));
   EXPECT_EQ(Status(), 255);
+}
+
+// A question that fills the screen, so that a crash is told on the last row.
+class LiveFullTerminalTest : public LiveTerminalTest {
+ protected:
+  std::string Question() const override {
+    std::string question;
+    for (int row = 1; row < 25; ++row) question += "Продолжить?" + std::string(69, ' ');
+    return question + "Продолжить?";
+  }
+};
+
+TEST_F(LiveFullTerminalTest, ACrashMessageTakesTheLastRowFromTheNoticeThatNothingIsHeard) {
+  ASSERT_TRUE(Shows(kNoSound, kEnterAlternateScreen)) << output;
+  for (const auto& thread :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(id) + "/task")) {
+    std::ifstream children(thread.path() / "children");
+    for (pid_t child = 0; children >> child;) kill(child, SIGKILL);
+  }
+  ASSERT_TRUE(Shows(kLeaveAlternateScreen));
+  // Drawn on the last row, where the notice was, before the end.
+  const std::size_t told = output.find("Программа Probe завершилась", output.find(kNoSound, 1));
+  ASSERT_LT(told, output.rfind(kLeaveAlternateScreen)) << output;
+  EXPECT_EQ(output.substr(output.rfind(";1H", told) - 2, 5), "25;1H") << output;
+  EXPECT_EQ(Status(), 255);
+}
+
+// A shipped file of C: that the user has changed.
+class LiveKeptFileTest : public LiveTerminalTest {
+ protected:
+  void Prepare() override {
+    std::filesystem::create_directories(host.SystemFolder() / "TALK");
+    std::ofstream(host.SystemFolder() / "TALK/EDITOR.BAT") << "REM mine\r\n";
+    // What was put there before, as the record of an older version has it.
+    std::ofstream(host.SystemFolder() / "TALK/SHIPPED.LST") << "0000000000000000 TALK/EDITOR.BAT\n";
+  }
+};
+
+TEST_F(LiveKeptFileTest, AFileKeptAsTheUserChangedItIsShownUntilAKeyAndPrintedAtTheEnd) {
+  EXPECT_TRUE(Shows("EDITOR.BAT", kEnterAlternateScreen)) << output;
+  ASSERT_EQ(write(terminal, "\r", 1), 1);
+  EXPECT_TRUE(Shows("EDITOR.BAT stays as you changed it", kLeaveAlternateScreen)) << output;
+  EXPECT_EQ(Status(), 1);
 }
 
 TEST_F(LiveTerminalTest, AFatalSignalPutsTheTerminalBack) {

@@ -39,7 +39,7 @@ TEST_F(WholeTutorTest, ANewcomerRegistersIsGreetedTheNextDayAndGetsAReportCard) 
                              Times(2, yes) +                 // Someone is there to type the name.
                              Times(2, Answer("вера")) + no;  // Enough for today.
   const HostRun first_day = host.Run({"TUTOR"}, Down(9) + yes + registration + no);
-  EXPECT_EQ(first_day.status, 2) << first_day.output;
+  EXPECT_EQ(first_day.status, 0) << first_day.output;
   EXPECT_THAT(first_day.Exits(), ElementsAre("zvmenu 1", "zv0 1", "zvmenu 2"));
   EXPECT_THAT(first_day.Heard(), Said("моя ученица", "Регистрация закончена", "До свидания"));
   EXPECT_THAT(TutorFile("zv.stu"), ::testing::AllOf(HasSubstr("Вера"), Not(HasSubstr("4711"))));

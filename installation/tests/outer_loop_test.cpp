@@ -11,7 +11,9 @@ using platform::testing::Steps;
 using ::testing::ElementsAre;
 using ::testing::Not;
 
-constexpr int kLeft = 33;
+// How the loop ends: when the user has left, and when it has stopped.
+constexpr int kLeft = 0;
+constexpr int kStopped = 255;
 
 class OuterLoopTest : public InstalledTest {
  protected:
@@ -78,8 +80,7 @@ TEST_F(OuterLoopTest, AfterACrashTheManagerStartsAgainButNotAfterTwoInARow) {
   for (const auto& c : cases) {
     starts = 0;
     ManagerThatEnds(c.runs);
-    // The host tells a stop from the user's goodbye by the code that the loop leaves.
-    EXPECT_EQ(Run("START") == kLeft, !c.stopped) << c.starts;
+    EXPECT_EQ(Run("START"), c.stopped ? kStopped : kLeft) << c.starts;
     EXPECT_EQ(starts, c.starts);
     EXPECT_EQ(::testing::Value(Heard(), Says("снова завершился с ошибкой")), c.stopped) << c.starts;
     EXPECT_THAT(disk.Read("LOG"), ::testing::Not(::testing::HasSubstr("crashed")));
@@ -91,7 +92,7 @@ TEST_F(OuterLoopTest, StopsWhenTheOldBatchCannotBeDeleted) {
   std::filesystem::permissions(disk.Root('C') / "TALK/ZL_VANT.BAT",
                                std::filesystem::perms::owner_read);
   ManagerThatEnds({{33, ""}});
-  Run("START");
+  EXPECT_EQ(Run("START"), kStopped);
   EXPECT_THAT(Heard(), Says("работа остановлена"));
   EXPECT_FALSE(disk.Exists("LOG"));
 }

@@ -17,8 +17,6 @@
 namespace platform {
 namespace {
 
-constexpr int kCannotStart = 2;
-
 // Started from a Linux shell, a program becomes a host that runs it.
 int StartOwnMachine(int argc, char** argv, Manner manner) {
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
@@ -32,7 +30,7 @@ int StartOwnMachine(int argc, char** argv, Manner manner) {
   arguments.push_back(nullptr);
   execv(arguments[0], arguments.data());
   std::perror(arguments[0]);
-  return kCannotStart;
+  return kCannotStartStatus;
 }
 
 void OnEndingSignals(void (*handler)(int)) {
@@ -90,7 +88,7 @@ int RunProgram(int argc, char** argv, ProgramMain main, Manner manner) {
 
   void* const memory = mmap(nullptr, sizeof(SharedState), PROT_READ | PROT_WRITE, MAP_SHARED,
                             kSharedStateDescriptor, 0);
-  if (memory == MAP_FAILED) return kCannotStart;
+  if (memory == MAP_FAILED) return kCannotStartStatus;
   if (manner == Manner::kInteractive) OnEndingSignals(PassToHost);
   prctl(PR_SET_PDEATHSIG, SIGTERM);  // No program works on unseen when its host has been killed.
 

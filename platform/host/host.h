@@ -2,11 +2,10 @@
 // the commands to run.
 #pragma once
 
-#include <fstream>
-
 #include "platform/host/child_programs.h"
 #include "platform/host/options.h"
 #include "platform/host/shared_memory.h"
+#include "platform/host/transcript_file.h"
 #include "platform/machine/machine.h"
 
 namespace platform {
@@ -16,39 +15,42 @@ class Host {
   using AwaitCall = std::function<bool(int link, Timeline& timeline)>;
 
   // Throws StartError.
-  explicit Host(const Options& options);
+  Host(const Options& options, TranscriptFile& transcript);
 
   // Builds the machine in `world`, runs the commands on it and gives the exit status.
   int Run(World& world, const AwaitCall& await_call, std::optional<StandardStreams> streams = {});
 
-  // Throws StartError unless all of the transcript has been written.
-  void CheckTranscript() const;
+  // What the user should know before the machine starts, such as a file of C: that was kept as
+  // the user changed it. They have been printed already.
+  const std::vector<std::string>& Notices() const { return notices_; }
 
   SharedState& State() { return memory_.State(); }
-  Transcript& Record() { return transcript_; }
+  Transcript& Record() { return transcript_.Record(); }
 
  private:
-  void OpenTranscript(const std::filesystem::path& path);
   void EnterFirstDirectory();
-  // A Linux path in a word of the command, whole or as a switch's value, becomes its DOS path:
-  // that of the file or folder, or of a new file in a folder on a drive. Throws StartError when a
-  // plain path leads into no folder.
-  std::string DosWord(const std::string& linux_word) const;
-  std::string DosValue(const std::string& value) const;
+  // Where a text stands in a word of the command.
+  enum class Place { kWholeWord, kSwitchValue };
+  // A Linux path in an argument of the command, whole or as a switch's value, becomes its DOS
+  // path: that of the file or folder, or of a new file in a folder on a drive. So does a name
+  // without a folder that DOS would not take as it stands. Throws StartError when a path leads
+  // into no folder, or names a missing file by a name unfit for DOS.
+  std::string DosWord(const std::string& linux_word);
+  std::string DosValue(const std::string& value, Place place);
+  std::string NameHere(const std::string& value);
   // Throws StartError when the path lies on no drive.
   std::string DosPath(const std::filesystem::path& linux_path) const;
-  // Gives the desk's own status once START.BAT has ended by itself: 0 when the user left, and a
-  // failure when it stopped. Nothing for a command, which gives its last ERRORLEVEL.
-  std::optional<int> RunCommands(Interpreter& interpreter) const;
+  // The desk's status is the last ERRORLEVEL that they leave. The loops of the file manager and of
+  // the tutor leave their own: 0 when the user has left, and 255 when they stopped.
+  void RunCommands(Interpreter& interpreter) const;
 
   const Options& options_;
+  TranscriptFile& transcript_;
   DriveRoots drives_;
   SharedMemory memory_;
   DosFiles files_;
   std::vector<std::string> command_;
-  std::ofstream transcript_file_;
-  std::ostream* transcript_stream_ = &transcript_file_;
-  Transcript transcript_;
+  std::vector<std::string> notices_;
 };
 
 // The three ways to run it; each gives the exit status.

@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "base/nearest_character.h"
+
 namespace platform {
 namespace {
 
@@ -21,19 +23,48 @@ bool IsKey(const InputEvent& event) {
   return (change && change->down) || std::holds_alternative<KeyTyped>(event);
 }
 
-void PutNotice(Frame& frame, std::string_view notice) {
-  for (int column = 1; column <= kScreenColumns; ++column) {
-    const std::size_t index = column - 1;
-    frame.At({column, kScreenRows}) = {index < notice.size() ? notice[index] : ' ',
-                                       kNoticeAttribute};
+// A notice in rows of the screen's width, broken after a blank where it can be.
+std::vector<std::string> NoticeRows(std::string_view notice) {
+  std::vector<std::string> rows;
+  while (!notice.empty()) {
+    std::size_t length = std::min<std::size_t>(notice.size(), kScreenColumns);
+    if (length < notice.size()) {
+      const std::size_t blank = notice.substr(0, length).rfind(' ');
+      if (blank != notice.npos && blank > 0) length = blank + 1;
+    }
+    rows.emplace_back(notice.substr(0, length));
+    notice.remove_prefix(length);
+  }
+  return rows;
+}
+
+// From the last row upwards, unless they would cover the machine's message.
+void PutNotices(Frame& frame, const std::vector<std::string>& notices, int message_row) {
+  std::vector<std::string> rows;
+  for (const std::string& notice : notices) {
+    for (std::string& row : NoticeRows(base::FromUtf8Nearest(notice)))
+      rows.push_back(std::move(row));
+  }
+  const int first_row = kScreenRows + 1 - static_cast<int>(rows.size());
+  if (first_row < 1 || message_row >= first_row) return;
+  for (int row = first_row; row <= kScreenRows; ++row) {
+    const std::string& text = rows[row - first_row];
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      const std::size_t index = column - 1;
+      frame.At({column, row}) = {index < text.size() ? text[index] : ' ', kNoticeAttribute};
+    }
   }
 }
 
 }  // namespace
 
 LiveWorld::LiveWorld(const SharedState& state, FrontEnd& front_end, Loudspeaker& loudspeaker,
-                     std::string notice)
-    : state_(state), front_end_(front_end), loudspeaker_(loudspeaker), notice_(std::move(notice)) {}
+                     bool audible, std::vector<std::string> notices)
+    : state_(state),
+      front_end_(front_end),
+      loudspeaker_(loudspeaker),
+      audible_(audible),
+      notices_(std::move(notices)) {}
 
 void LiveWorld::Post(const InputEvent& event) {
   {
@@ -82,8 +113,8 @@ std::vector<InputEvent> LiveWorld::TakeEvents(Activity activity) {
   const auto end = singly ? events_.begin() + 1 : events_.end();
   std::vector<InputEvent> taken(events_.begin(), end);
   events_.erase(events_.begin(), end);
-  if (!notice_.empty() && std::ranges::any_of(taken, IsKey)) {
-    notice_.clear();
+  if (!notices_.empty() && std::ranges::any_of(taken, IsKey)) {
+    notices_.clear();
     shown_frame_.reset();
   }
   return taken;
@@ -107,7 +138,7 @@ void LiveWorld::ShowChanges() {
       front_end_.ShowPicture(picture.pixels);
   } else {
     Frame frame = state_.VisibleFrame();
-    if (!notice_.empty()) PutNotice(frame, notice_);
+    if (!notices_.empty()) PutNotices(frame, notices_, state_.message_row);
     shown_edition_.reset();
     if (std::exchange(shown_frame_, frame) != frame) front_end_.Show(frame);
   }

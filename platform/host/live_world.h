@@ -15,10 +15,11 @@ namespace platform {
 
 class LiveWorld final : public World {
  public:
-  // A `notice` that is not empty, such as why nothing will be heard, stands on the last row of
-  // what is shown until the first key.
-  LiveWorld(const SharedState& state, FrontEnd& front_end, Loudspeaker& loudspeaker,
-            std::string notice = {});
+  // The `notices`, such as why nothing will be heard, stand on the last rows of what is shown
+  // until the first key, the last on the last row. A message of the machine's own takes its row
+  // back from them while it stands. They are UTF-8.
+  LiveWorld(const SharedState& state, FrontEnd& front_end, Loudspeaker& loudspeaker, bool audible,
+            std::vector<std::string> notices = {});
 
   // The only call for other threads.
   void Post(const InputEvent& event);
@@ -31,6 +32,7 @@ class LiveWorld final : public World {
   bool CanShowPictures() const override { return front_end_.CanShowPictures(); }
   void Say(const Utterance& utterance) override;
   bool Speaking() const override { return speaking_; }
+  bool Audible() const override { return audible_; }
   void Hush() override;
   void Play(const Tone& tone) override { loudspeaker_.Play(tone); }
   void Hold(int channel, int hertz, int level) override {
@@ -50,7 +52,8 @@ class LiveWorld final : public World {
   std::mutex events_mutex_;
   std::deque<InputEvent> events_;
   std::atomic<bool> speaking_ = false;
-  std::string notice_;
+  bool audible_;
+  std::vector<std::string> notices_;
   // What the front end has: one of the two.
   std::optional<Frame> shown_frame_;
   std::optional<std::uint32_t> shown_edition_;

@@ -2,14 +2,13 @@
 
 #include "platform/host/host.h"
 #include "platform/host/spoken_error.h"
+#include "platform/machine/shared/link.h"
 
 namespace {
 
-constexpr int kCannotStart = 2;
-
 int Run(const platform::Options& options) {
   using platform::FrontEndChoice;
-  if (options.help) return (std::cout << platform::HelpText()) ? 0 : kCannotStart;
+  if (options.help) return (std::cout << platform::HelpText()) ? 0 : platform::kCannotStartStatus;
   switch (options.front_end) {
     case FrontEndChoice::kScript: return RunScripted(options);
     case FrontEndChoice::kPlain: return RunPlain(options);
@@ -34,5 +33,5 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     Report(arguments, error, "Непредви+денная оши+бка.");
   }
-  return kCannotStart;
+  return platform::kCannotStartStatus;
 }

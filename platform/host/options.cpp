@@ -85,10 +85,12 @@ std::string_view HelpText() {
 
 A talking working environment for blind and partly sighted people who read
 Russian or Ukrainian. Runs the -c lines in turn and then COMMAND or, given
-neither, C:\TALK\START.BAT (the file manager). An ARGUMENT, or the value of a
-switch such as /F1=, that is a Linux path with "/" is handed on as its DOS path,
-also when it names a new file in a folder that is there; a path into no folder
-is an error.
+neither, C:\TALK\START.BAT (the file manager). An ARGUMENT that is a Linux path
+with "/", or the value of a switch such as /F1=, /M: or /K that has a "/", is
+handed on as its DOS path, also when it names a new file in a folder that is
+there; a path into no folder is an error, and so is a missing file whose name
+does not fit DOS. So is a name without a folder that DOS would not take as it
+stands, such as "my notes.txt", when it names a file of the present directory.
 
   --window           use a window (the default when there is a display)
   --terminal         use this terminal (the default otherwise)
@@ -135,9 +137,11 @@ A transcript has the lines: say TEXT, tone HERTZ MS, tempo N, voice N, row TEXT
 and exit NAME CODE.
 
 Exit status: after COMMAND or the -c lines, their last ERRORLEVEL, which is 255
-when the last program failed. After the file manager, 0 when you left it, and
-255 when it was stopped, as after two crashes in a row. 2: talkdesk could not
-start. 125: a program was waiting for input and the script was used up.
+when the last program failed. The file manager (START, or no COMMAND) and the
+tutor (TUTOR) end with 0 when you leave them, and with 255 when they stop, as
+the file manager does after two crashes in a row. 126: talkdesk could not
+start; no program ends with it. 125: a program was waiting for input and the
+script was used up.
 )";
 }
 

@@ -62,7 +62,10 @@ int RunMachine(Host& host, LiveWorld& world) {
 }
 
 int RunBesideFrontEnd(Host& host, FrontEnd& front_end, const OpenedLoudspeaker& sound) {
-  LiveWorld world(host.State(), front_end, *sound.loudspeaker, sound.complaint);
+  std::vector<std::string> notices = host.Notices();
+  if (!sound.complaint.empty()) notices.push_back(sound.complaint);
+  LiveWorld world(host.State(), front_end, *sound.loudspeaker, sound.complaint.empty(),
+                  std::move(notices));
   const EndingSignalWatch signals([&] { world.Post(CloseRequest{}); });
   std::packaged_task<int()> machine([&] { return RunMachine(host, world); });
   std::future<int> status = machine.get_future();
@@ -90,18 +93,22 @@ void PrintLastScreen(const Frame& frame) {
 int RunLive(const Options& options) {
   // First of all, so that a host that is refused has not emptied the other's transcript.
   const SystemFolderLock lock(ChooseDrives(options.drives).at('C'));
-  Host host(options);
-  BlockEndingSignals();
-  const OpenedLoudspeaker sound = OpenLoudspeaker();
-  if (!sound.complaint.empty()) std::cerr << sound.complaint << '\n';
+  TranscriptFile transcript(options.transcript);
+  return transcript.Noting([&] {
+    Host host(options, transcript);
+    BlockEndingSignals();
+    const OpenedLoudspeaker sound = OpenLoudspeaker();
+    if (!sound.complaint.empty()) std::cerr << sound.complaint << '\n';
 
-  host.State().time.StartReal(options.clock);
-  const int status = RunBesideFrontEnd(host, *OpenFrontEnd(options.front_end), sound);
-  PrintLastScreen(host.State().frame);
-  // Printed once more, now that no screen stands over it.
-  if (!sound.complaint.empty()) std::cerr << sound.complaint << '\n';
-  host.CheckTranscript();
-  return status;
+    host.State().time.StartReal(options.clock);
+    const int status = RunBesideFrontEnd(host, *OpenFrontEnd(options.front_end), sound);
+    PrintLastScreen(host.State().frame);
+    // Printed once more, now that no screen stands over them.
+    for (const std::string& notice : host.Notices()) std::cerr << notice << '\n';
+    if (!sound.complaint.empty()) std::cerr << sound.complaint << '\n';
+    transcript.Check();
+    return status;
+  });
 }
 
 }  // namespace platform

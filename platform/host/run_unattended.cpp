@@ -46,29 +46,31 @@ class LinuxStreams final : public base::ByteSource, public base::ByteSink {
   }
 };
 
-int RunUnattended(const Options& options, std::optional<std::vector<ScriptStep>> script,
-                  std::optional<StandardStreams> streams) {
-  Host host(options);
-  host.State().time.StartVirtual(options.clock);
-  ScriptWorld world(host.State(), host.Record(), !streams);
-  world.Begin([&] { return std::exchange(script, std::nullopt); });
-  // Nothing happens here while a program computes, so reading its link may simply block.
-  const int status = host.Run(
-      world, [](int, Timeline&) { return true; }, streams);
-  world.LookAtTheEnd();
-  host.CheckTranscript();
-  return status;
+int RunUnattended(const Options& options, std::optional<StandardStreams> streams) {
+  TranscriptFile transcript(options.transcript);
+  return transcript.Noting([&] {
+    std::optional<std::vector<ScriptStep>> script;
+    if (!streams) script = ReadScript(options.script);
+    Host host(options, transcript);
+    host.State().time.StartVirtual(options.clock);
+    ScriptWorld world(host.State(), host.Record(), !streams);
+    world.Begin([&] { return std::exchange(script, std::nullopt); });
+    // Nothing happens here while a program computes, so reading its link may simply block.
+    const int status = host.Run(
+        world, [](int, Timeline&) { return true; }, streams);
+    world.LookAtTheEnd();
+    transcript.Check();
+    return status;
+  });
 }
 
 }  // namespace
 
-int RunScripted(const Options& options) {
-  return RunUnattended(options, ReadScript(options.script), std::nullopt);
-}
+int RunScripted(const Options& options) { return RunUnattended(options, std::nullopt); }
 
 int RunPlain(const Options& options) {
   LinuxStreams streams;
-  return RunUnattended(options, std::nullopt, StandardStreams{&streams, &streams});
+  return RunUnattended(options, StandardStreams{&streams, &streams});
 }
 
 }  // namespace platform

@@ -24,14 +24,16 @@ bool WantsVoice(std::span<const std::string> arguments) {
   });
 }
 
+std::string WhyNotStarted(std::string_view reason) {
+  return base::FromUtf8("Ток деск не мо+жет нача+ть рабо+ту. ") + base::FromUtf8(reason) + ',';
+}
+
 void SayWhyNotStarted(std::string_view reason) {
   const OpenedLoudspeaker sound = OpenLoudspeaker();
   if (!sound.complaint.empty()) return;
   std::promise<void> heard;
   std::future<void> done = heard.get_future();
-  const std::string text =
-      base::FromUtf8("Ток деск не мо+жет нача+ть рабо+ту. ") + base::FromUtf8(reason) + ',';
-  sound.loudspeaker->Say(text, kVoice, kTempo, [&heard] { heard.set_value(); });
+  sound.loudspeaker->Say(WhyNotStarted(reason), kVoice, kTempo, [&heard] { heard.set_value(); });
   done.wait_for(kLongestWait);
   sound.loudspeaker->Hush();
 }

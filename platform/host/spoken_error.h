@@ -12,8 +12,12 @@ namespace platform {
 // machine without speech.
 bool WantsVoice(std::span<const std::string> arguments);
 
-// Says the reason, given in UTF-8 with stress marks, and returns when it has been heard. Nothing
-// is said when there is no sound device or no voice.
+// What the user is told, in the code page: the reason, given in UTF-8 with stress marks, after a
+// word on what has happened.
+std::string WhyNotStarted(std::string_view reason);
+
+// Says it, and returns when it has been heard. Nothing is said when there is no sound device or no
+// voice.
 void SayWhyNotStarted(std::string_view reason);
 
 }  // namespace platform

@@ -33,21 +33,26 @@ int LastRowInUse(const Screen& screen) {
   return 0;
 }
 
+// A message that nobody hears stands this long, unless a key comes first.
+constexpr Duration kReadingTime = 3s;
+
 // Below all that the program left, or else on the last row, so that nothing scrolls away and the
-// user can still read it. What is printed next begins on the row below it.
-void ShowBelowAll(Screen& screen, std::string_view line) {
+// user can still read it. What is printed next begins on the row below it. Gives the row.
+int ShowBelowAll(Screen& screen, std::string_view line) {
   const int row = std::min(LastRowInUse(screen) + 1, kScreenRows);
   screen.Fill({1, row}, {kScreenColumns, row}, Cell{});
   screen.PutText({1, row}, line, kPlainAttribute);
   screen.SetCursorShape(CursorShape::kUnderline);
   screen.MoveCursor({1, row + 1});
+  return row;
 }
 
 }  // namespace
 
 Machine::Machine(SharedState& state, World& world, Files& files, ProgramRunner& runner,
                  Transcript& transcript, MachineOptions options)
-    : files_(files),
+    : state_(state),
+      files_(files),
       runner_(runner),
       transcript_(transcript),
       free_memory_(std::move(options.free_memory)),
@@ -82,6 +87,7 @@ int Machine::Operate(const std::function<void(Interpreter&)>& work) {
 std::optional<int> Machine::Launch(std::string_view program, std::string_view command_tail) {
   if (!runner_.Has(program)) return std::nullopt;
   Breathe();
+  state_.message_row = 0;  // The program may draw over it.
   ProgramProcess process(*this, command_tail);
   devices_.mouse.Reset();
   const std::optional<int> ending =
@@ -117,12 +123,19 @@ void Machine::AnnounceLayout(Layout layout) { sound_.Announce(LayoutTone(layout)
 
 void Machine::ReportCrash(std::string_view program) {
   const std::string message = CrashMessage(program);
-  if (unredirected_.output == &console_) {
-    ShowBelowAll(devices_.screen, base::WithoutStress(message));
-  } else {
+  if (unredirected_.output != &console_) {
     unredirected_.PrintLine(base::WithoutStress(message));
+    return Speak(message);
   }
+  state_.message_row = ShowBelowAll(devices_.screen, base::WithoutStress(message));
   Speak(message);
+  // The next program would draw over it at once.
+  if (!speech_.Heard()) LetItBeRead();
+}
+
+void Machine::LetItBeRead() {
+  timeline_.Spend(state_.time.Now() + kReadingTime, [this] { return !state_.keys.Peek(); });
+  devices_.keyboard.FlushKeys();
 }
 
 void Machine::ReportLostResident(std::string_view program) {

@@ -74,7 +74,10 @@ class Machine final : private InterpreterHost {
   void Speak(std::string_view message);
   void AnnounceLayout(Layout layout);
   void ReportCrash(std::string_view program);
+  // Keeps a message that was not heard on the screen until it can have been read.
+  void LetItBeRead();
 
+  SharedState& state_;
   Files& files_;
   ProgramRunner& runner_;
   Transcript& transcript_;

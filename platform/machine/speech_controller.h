@@ -13,6 +13,8 @@ class SpeechController final : public SpeechDriver {
                    Timeline& timeline, World& world, Transcript& transcript);
 
   bool Loaded() const override { return loaded_; }
+  // Whether what is said reaches the user's ears.
+  bool Heard() const { return loaded_ && world_.Audible(); }
   int Version() const override { return loaded_ ? kDriverVersion : 0; }
   SpeechEnd Speak(std::string_view text) override;
   SpeechEnd Pause(Duration duration) override;

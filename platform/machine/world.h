@@ -36,6 +36,8 @@ class World {
 
   virtual void Say(const Utterance& utterance) = 0;
   virtual bool Speaking() const = 0;
+  // False when nothing said can be heard, as without a sound device.
+  virtual bool Audible() const = 0;
   virtual void Hush() = 0;
 
   // Both return at once; a held tone of 0 hertz is silence.

@@ -1,5 +1,7 @@
 #include "platform/machine/interpreter/interpreter.h"
 
+#include <charconv>
+
 #include "base/code_page.h"
 #include "base/dos_path.h"
 #include "base/letters.h"
@@ -10,6 +12,7 @@ namespace platform {
 namespace {
 
 constexpr int kMaxCallDepth = 32;
+constexpr int kHighestErrorLevel = 255;
 
 bool Is(const Command& command, std::string_view name) {
   return base::EqualIgnoringCase(command.name, name);
@@ -54,6 +57,7 @@ Interpreter::Builtin Interpreter::BuiltinNamed(std::string_view name) {
       {"CLS", &Interpreter::Cls},
       {"ECHO", &Interpreter::Echo},
       {"ECHO.", &Interpreter::EchoAsItStands},
+      {"EXIT", &Interpreter::Exit},
       {"GOTO", &Interpreter::Goto},
       {"SET", &Interpreter::Set}};
   for (const auto& [builtin_name, builtin] : kBuiltins) {
@@ -193,6 +197,23 @@ void Interpreter::Echo(std::string_view tail) {
 }
 
 void Interpreter::EchoAsItStands(std::string_view tail) { streams_.PrintLine(tail); }
+
+// A loop such as the file manager's tells how it ended by the code that it leaves: a batch file
+// otherwise leaves the code of whatever program it ran last.
+void Interpreter::Exit(std::string_view tail) {
+  const std::string_view code_text = base::Trim(tail, " \t");
+  if (!code_text.empty()) {
+    int code = 0;
+    const auto [end, error] =
+        std::from_chars(code_text.data(), code_text.data() + code_text.size(), code);
+    if (error != std::errc() || end != code_text.data() + code_text.size() || code < 0 ||
+        code > kHighestErrorLevel) {
+      return streams_.PrintLine(kSyntaxError);
+    }
+    error_level_ = code;
+  }
+  if (batch_) batch_->Stop();
+}
 
 void Interpreter::Goto(std::string_view tail) {
   if (!batch_ || batch_->GoTo(tail)) return;

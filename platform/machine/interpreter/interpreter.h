@@ -64,6 +64,8 @@ class Interpreter {
   void Cls(std::string_view tail);
   void Echo(std::string_view tail);
   void EchoAsItStands(std::string_view tail);
+  // EXIT [CODE] ends the batch file that runs it, with ERRORLEVEL CODE when one is given.
+  void Exit(std::string_view tail);
   void Goto(std::string_view tail);
   void Set(std::string_view tail);
 

@@ -34,6 +34,7 @@ class ScriptWorld final : public World {
   void Say(const Utterance& utterance) override;
   // Speech takes no time, except for the moment in which it is interrupted.
   bool Speaking() const override { return !interrupting_.empty(); }
+  bool Audible() const override { return true; }
   void Hush() override {}
   void Play(const Tone&) override {}
   void Hold(int, int, int) override {}

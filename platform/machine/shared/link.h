@@ -18,6 +18,10 @@ inline constexpr std::string_view kLinkedArgument = "--linked-to-talkdesk";
 inline constexpr int kLinkDescriptor = 3;
 inline constexpr int kSharedStateDescriptor = 4;
 
+// talkdesk's own status when it cannot start, or cannot start a program from a Linux shell. No
+// program of the desk ends with it, so a batch of the user's cannot take it for an answer.
+inline constexpr int kCannotStartStatus = 126;
+
 // How long a program may go on computing after the machine was asked to close, or has gone.
 inline constexpr std::chrono::seconds kClosingGrace{10};
 

@@ -52,6 +52,9 @@ struct SharedState {
   MouseState mouse;
   TimeBase time;
   CurrentDirectories directories;
+  // The row on which the machine shows a message of its own, such as that a program crashed; 0
+  // for none. What the host lays over the screen must not hide it.
+  std::atomic<int> message_row = 0;
 };
 
 }  // namespace platform

@@ -111,6 +111,26 @@ TEST_F(ModelTest, ACrashIsToldBelowWhatTheProgramLeftAndScrollsNothingAway) {
   EXPECT_EQ(Row(kScreenRows - 1), "дальше");
 }
 
+class SilentMachineTest : public MachineTest {
+ protected:
+  SilentMachineTest() : MachineTest({.speech = false}) {}
+};
+
+TEST_F(SilentMachineTest, ACrashThatIsNotHeardStandsUntilItCanHaveBeenRead) {
+  Install("Crash", [](const Services&) -> int { throw ProgramCrash{}; });
+  std::optional<Duration> shown_for;
+  const Instant crashed = View().clock.Now();
+  Install("Next", [&](const Services& machine) {
+    shown_for = machine.clock.Now() - crashed;
+    EXPECT_THAT(ScreenText(), ::testing::HasSubstr("Программа Crash завершилась с ошибкой."));
+    return 0;
+  });
+  disk.Write("TWO.BAT", "@crash\n@next\n");
+  Run("two");
+  ASSERT_TRUE(shown_for);
+  EXPECT_GE(*shown_for, 3s);
+}
+
 TEST_F(ModelTest, ClosingLetsTheProgramKeepItsWorkAndEndsTheBatch) {
   Install("Keeper", [](const Services& machine) {
     try {

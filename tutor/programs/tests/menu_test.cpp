@@ -44,15 +44,23 @@ TEST_F(MenuTest, F10InALectureComesBackToItsLineAndInTheMenuRepeatsNoLesson) {
 }
 
 TEST_F(MenuTest, TheNextDayAPupilIsGreetedAndFindsTheirLineAndRate) {
-  EXPECT_EQ(Run("TUTOR", LogIn("2", "22") + GoToLine(22) +
-                             Steps{"key Alt+S", "key Esc", "key Esc", "key Esc", "key Enter"}),
-            kExitLeaveTutor);
+  Run("TUTOR", LogIn("2", "22") + GoToLine(22) +
+                   Steps{"key Alt+S", "key Esc", "key Esc", "key Esc", "key Enter"});
   EXPECT_THAT(Heard(), Said("Вы уже уходите", "Побудьте со мной", "До свидания, Анна"));
   EXPECT_TRUE(platform::MatchesPasswordHash("22", Stored(2).Password));
 
   Run("TUTOR", LogIn("2", "23") + Answer("22"));
   EXPECT_THAT(Heard(), Said("Пароль указан не верно", "Здравствуйте, Анна", "ЧЕТВЁРТЫЙ РЯД"));
   EXPECT_THAT(Transcript(), Contains("tempo 17"));
+}
+
+TEST_F(MenuTest, TheTutorEnds0WhenThePupilLeavesAnd255WhenTheMenuFails) {
+  constexpr int kStopped = 255;
+  EXPECT_EQ(Run("TUTOR", {"key Esc", "key Enter"}), 0);
+  EXPECT_THAT(Transcript(), Contains("exit zvmenu 2"));
+  Install("zvmenu",
+          [](const platform::Services&) -> int { throw platform::testing::ProgramCrash{}; });
+  EXPECT_EQ(Run("TUTOR"), kStopped);
 }
 
 TEST_F(MenuTest, AFailedLoginOpensNoRecord) {

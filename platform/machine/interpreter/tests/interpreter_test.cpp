@@ -30,6 +30,7 @@ class InterpreterTest : public MachineTest {
 
 TEST_F(InterpreterTest, RunsTheLanguage) {
   disk.Write("SUB.BAT", "echo sub %1\nshow 7");
+  disk.Write("LOOP.BAT", "show 33\nif errorlevel 33 exit 0\nexit 255\necho no");
   const std::pair<std::string, std::string> kCases[] = {
       {"echo  два  слова\necho.\necho.on\necho .\nrem echo no > x", " два  слова\n\non\n.\n"},
       {"echo on\n@echo a\necho b", "a\nD:\\>echo b\nb\n"},
@@ -53,6 +54,9 @@ TEST_F(InterpreterTest, RunsTheLanguage) {
       {"cd c:\\talk\ncd\ncd c:\nc:\ncd..\ncd\nq:\nd:",
        "D:\\\nC:\\TALK\nC:\\\nНет такого диска - Q:\n"},
       {"del c:\\test.bat\necho still", "still\n"},
+      {"call loop\nif not errorlevel 1 echo left\nshow 3\nexit\necho no", "[33]\nleft\n[3]\n"},
+      {"exit 256\nexit x\nshow 4\nexit 12\nif errorlevel 12 echo no",
+       "Синтаксическая ошибка\nСинтаксическая ошибка\n[4]\n"},
   };
   for (const auto& [lines, output] : kCases) EXPECT_EQ(Output(lines), output) << lines;
 }
