@@ -4,7 +4,7 @@
 
 declare -A english=(
   [installing]="Installing what talkdesk needs: %s, with the packages that they need.%s This takes half a minute or more; let it finish."
-  [footprint]=" On a minimal Debian 12 that is about %s MB to download and %s MB on disk."
+  [footprint]=" On a minimal Debian 12, which has none of it, that is about %s MB to download and %s MB on disk."
   [sudo_prompt]="[sudo] password for %%u, to install them: "
   [sudo_refused]="sudo did not accept the password: run %s again."
   [sudo_stopped]="The install was stopped at the password, so nothing was installed: run %s again to install."
@@ -36,7 +36,7 @@ declare -A english=(
 
 declare -A russian=(
   [installing]="Устанавливается то, что нужно talkdesk: %s, вместе с нужными им пакетами.%s Это займёт полминуты или больше; не прерывайте установку."
-  [footprint]=" В минимальной системе Debian 12 придётся скачать около %s МБ, и на диске понадобится около %s МБ."
+  [footprint]=" В минимальной системе Debian 12, где ничего этого нет, придётся скачать около %s МБ, и на диске понадобится около %s МБ."
   [sudo_prompt]="[sudo] пароль пользователя %%u для установки пакетов: "
   [sudo_refused]="sudo не принял пароль: запустите %s ещё раз."
   [sudo_stopped]="Установка остановлена на вводе пароля, поэтому ничего не установлено: чтобы установить, запустите %s ещё раз."

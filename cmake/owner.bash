@@ -17,11 +17,11 @@ owner_to_hand_to() {
 # start, so that the log keeps what root installed. sudo drops the runtime folder through which a
 # user's sound server is reached; without it talkdesk would be silent.
 exec_as_owner() {
-  local owner=$1 runtime
+  local user=$1 runtime
   shift
-  runtime=/run/user/$(id --user "$owner")
+  runtime=/run/user/$(id --user "$user")
   if [[ -d $runtime ]]; then export XDG_RUNTIME_DIR=$runtime; else unset XDG_RUNTIME_DIR; fi
-  TALKDESK_LOG_BEGUN=yes exec runuser -u "$owner" -- "$@"
+  TALKDESK_LOG_BEGUN=yes exec runuser -u "$user" -- "$@"
 }
 
 # give_back_build_folders OWNER: gives OWNER back what root made in the build folders of the

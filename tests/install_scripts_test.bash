@@ -67,11 +67,18 @@ case $1 in
 esac
 exec "$@"
 EOF
-# The build makes a talkdesk that tells who built it and who started it. Ctrl+C stops ninja as a
-# terminal sends it, to all that the start runs.
+# The build makes a talkdesk that tells who built it and who started it, and ctest tells who ran
+# the tests. Ctrl+C stops ninja as a terminal sends it, to all that the start runs.
 cat >"$stand_ins/cmake" <<'EOF'
 #!/usr/bin/env bash
-mkdir -p build/bin && touch build/build.ninja
+while (($#)); do
+  if [[ $1 == -B ]]; then mkdir -p "$2/bin" && touch "$2/build.ninja"; fi
+  shift
+done
+EOF
+cat >"$stand_ins/ctest" <<'EOF'
+#!/usr/bin/env bash
+id --user --name >"$STATE/starter"
 EOF
 cat >"$stand_ins/ninja" <<'EOF'
 #!/usr/bin/env bash
@@ -172,13 +179,16 @@ for case in "${password_cases[@]}"; do
   expect "sudo: ${fields[0]}" "$(start user ./run)" "${fields[@]:1}" "!Building"
 done
 
-checkout=$(new_checkout "$user")
-mkdir "$checkout/build-tests"
-touch "$checkout/build-tests/left-by-root"
-expect "root installs, and the owner builds and starts talkdesk" "$(start root ./run)" \
-  "Giving $user back the files in $checkout/build-tests" "Building talkdesk." "status 0"
-output=$(cat "$state/builder" "$state/starter" && find "$checkout" ! -user "$user")
-expect "what root left and made is the owner's" "$output" "$user" "!root" "!$checkout"
+# Root in the user's checkout only installs: the owner builds, and starts talkdesk or the tests.
+for command in ./run-tests ./run; do
+  checkout=$(new_checkout "$user")
+  mkdir "$checkout/build-tests"
+  touch "$checkout/build-tests/left-by-root"
+  expect "root installs, and the owner builds: $command" "$(start root "$command")" \
+    "Giving $user back the files in $checkout/build-tests" "Building talkdesk." "status 0"
+  output=$(cat "$state/builder" "$state/starter" 2>&1; find "$checkout" ! -user "$user")
+  expect "what root left and made is the owner's: $command" "$output" "$user" "!root" "!$checkout"
+done
 expect "the log keeps what root installed" "$(cat "$checkout/build/last-build.log")" \
   "apt-get install"
 
