@@ -147,11 +147,12 @@ require_own_checkout() {
 }
 
 # require_writable FOLDER...: exits with 1 when the folders hold files that the user cannot change,
-# as a build made by root leaves them, saying so with the line that gives them back.
+# as a build made by root leaves them, saying so with the line that gives them back. A link is the
+# user's to replace, wherever it leads.
 require_writable() {
   local folder strangers=()
   for folder in "$@"; do
-    if [[ -e $folder && $(find "$folder" ! -writable -print -quit 2>/dev/null) ]]; then
+    if [[ -e $folder && $(find "$folder" ! -type l ! -writable -print -quit 2>/dev/null) ]]; then
       strangers+=("$PWD/$folder")
     fi
   done

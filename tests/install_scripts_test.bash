@@ -204,7 +204,7 @@ touch "$checkout/build-tests/left-by-root"
 ln -s "$work/outside/roots-own" "$checkout/build-tests/link"
 chown -h "$user": "$checkout/build-x" "$checkout/build-tests" "$checkout/build-tests/link" \
   "$checkout/build"
-output=$(start root ./run)
+output=$(start root ./run-tests)
 expect "a build folder that is a link is said, and left" "$output" \
   "$checkout/build-x is a symbolic link, so root does not give back the files that it leads to." \
   "Giving $user back the files in $checkout/build-tests" "status 0"
