@@ -15,8 +15,8 @@ as_owner=()
 owner=$(owner_to_hand_to .)
 if [[ $owner ]]; then as_owner=(runuser -u "$owner" --); fi
 readonly owner as_owner
-# A file of the user's own that holds what the last step printed, for showing when it fails: the
-# log may be written by others.
+# A file of this user's own that holds what the last step printed, for showing when it fails.
+# Root reads nothing through the log's path either.
 step_output=
 
 # to_log [--append]: writes its input into the log, or at the end of it. Ctrl+C stops a step but
@@ -49,6 +49,8 @@ run_logged() {
   return "${PIPESTATUS[0]}"
 }
 
+# Removes the file that held the last step's output, before the script ends or gives way to another
+# program.
 forget_step_output() {
   rm -f "$step_output"
 }
