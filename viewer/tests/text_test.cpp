@@ -75,6 +75,33 @@ TEST(CodePages, LinesOfFramesAndNumbersHaveNoVoteAndShortLettersAreRecognised) {
   }
 }
 
+TEST(CodePages, ShortTextsInSmallLettersInCapitalsAndSignedWithInitialsAreRecognised) {
+  const std::vector<std::vector<std::string_view>> kTexts = {
+      {"мороз и солнце; день чудесный!", "ещё ты дремлешь, друг прелестный -",
+       "пора, красавица, проснись:"},
+      {"привет, как дела?"},
+      {"спасибо"},
+      {"ВНИМАНИЕ! ПИСЬМО СОСЕДУ"},
+      {"Любовь - лучшая косметика.", "-- А.С.П."},
+      {"Прости и помни.", "-- С.Е.Лец"},
+      {"Учиться никогда не поздно.", "-- А. Давидович"},
+      {"налаштування основні, і все"},
+  };
+  const CodeTable normal = ParseUserTable("");
+  const std::pair<const CodeTable&, CodePage> kCodePages[] = {
+      {Cp1251To866(), CodePage::kWindows},
+      {Koi8To866(), CodePage::kKoi8},
+      {normal, CodePage::kNormal},
+  };
+  for (const auto& lines : kTexts) {
+    for (const auto& [table, code_page] : kCodePages) {
+      CodePageVote vote;
+      for (const std::string_view line : lines) vote.Add(StoredAs(line, table));
+      EXPECT_EQ(vote.Winner(), code_page) << lines.front() << " in " << static_cast<int>(code_page);
+    }
+  }
+}
+
 TEST(CodePages, AKoi8DocumentOfTablesIsKoi8) {
   CodePageVote vote;
   vote.Add(StoredAs("Расписание поездов", Koi8To866()));
