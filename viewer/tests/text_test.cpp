@@ -125,6 +125,15 @@ std::string AllLetters(std::string_view letters_above_7f) {
   return letters;
 }
 
+TEST(CodePages, ASignThatOursLacksIsItsNearFormAndNeverAQuestionMark) {
+  std::string windows = "\xA9 \xCC\xE0\xF0\xEA\xE0\xAE\x99 \xA7\xB6 \x86\x87";
+  RecodeWindows(windows);
+  EXPECT_EQ(base::ToUtf8(windows), "(c) Марка(R)TM #| +++");
+  std::string koi8 = "\xBF 2000";
+  RecodeKoi8(koi8);
+  EXPECT_EQ(koi8, "(c) 2000");
+}
+
 TEST(CodePages, NoSignBecomesALetterAndEveryUkrainianLetterArrives) {
   const ForeignCodePage kPages[] = {
       {Cp1251To866(),

@@ -41,14 +41,19 @@ constexpr CodeTable FromUpperHalf(std::u32string_view upper_half) {
 
 constexpr CodeTable kCp1251To866 = FromUpperHalf(kWindows1251);
 
-// The bytes of Windows-1251 that become more than one of ours.
-constexpr std::array<std::string_view, 256> kLongerFromWindows = [] {
-  std::array<std::string_view, 256> longer{};
+using LongerForms = std::array<std::string_view, 256>;
+
+// The bytes of a code page that become more than one of ours.
+constexpr LongerForms LongerFrom(std::u32string_view upper_half) {
+  LongerForms longer{};
   for (int code = 0x80; code < 256; ++code) {
-    longer[code] = base::LongerNearForm(kWindows1251[code - 0x80]);
+    longer[code] = base::LongerNearForm(upper_half[code - 0x80]);
   }
   return longer;
-}();
+}
+
+constexpr LongerForms kLongerFromWindows = LongerFrom(kWindows1251);
+constexpr LongerForms kLongerFromKoi8 = LongerFrom(kKoi8U);
 constexpr CodeTable kKoi8To866 = FromUpperHalf(kKoi8U);
 
 // KOI8-U puts its eight letters where KOI8-R has frame pieces of mixed single and double lines,
@@ -283,21 +288,34 @@ void Recode(std::string& text, const CodeTable& table) {
   for (char& c : text) c = table[c];
 }
 
-void RecodeWindows(std::string& text) {
-  const auto longer = [](char c) { return !kLongerFromWindows[c].empty(); };
-  if (std::ranges::none_of(text, longer)) return Recode(text, kCp1251To866);
+namespace {
+
+// Each byte becomes `one` of it, or its longer form, which takes only the room that a full line
+// has left, as a tab does.
+template <typename One>
+void RecodeWithLongerForms(std::string& text, const LongerForms& longer, One one) {
+  const auto has_longer = [&](std::size_t i) { return !longer[text[i]].empty(); };
   std::string recoded;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    // As a tab does, a longer form takes only the room that a full line has left.
-    const bool fits = recoded.size() + kLongerFromWindows[text[i]].size() + (text.size() - i - 1) <=
-                      kMaxLineLength;
-    if (longer(text[i]) && fits) {
-      recoded += kLongerFromWindows[text[i]];
+    const bool fits =
+        recoded.size() + longer[text[i]].size() + (text.size() - i - 1) <= kMaxLineLength;
+    if (has_longer(i) && fits) {
+      recoded += longer[text[i]];
     } else {
-      recoded += kCp1251To866[text[i]];
+      recoded += one(i);
     }
   }
   text = std::move(recoded);
+}
+
+}  // namespace
+
+void RecodeWindows(std::string& text) {
+  if (std::ranges::none_of(text, [](char c) { return !kLongerFromWindows[c].empty(); })) {
+    return Recode(text, kCp1251To866);
+  }
+  RecodeWithLongerForms(text, kLongerFromWindows,
+                        [&](std::size_t i) { return kCp1251To866[text[i]]; });
 }
 
 void RecodeKoi8(std::string& text) {
@@ -318,9 +336,14 @@ void RecodeKoi8(std::string& text) {
   for (std::size_t i = text.size(); i-- > 1;) {
     if (IsLetterOrFrame(text[i - 1]) && joined(i, i - 1)) frame[i - 1] = true;
   }
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    text[i] = frame[i] ? kKoi8Pieces[text[i]].ours : kKoi8To866[text[i]];
+  const auto one = [&](std::size_t i) {
+    return frame[i] ? kKoi8Pieces[text[i]].ours : kKoi8To866[text[i]];
+  };
+  if (std::ranges::none_of(text, [](char c) { return !kLongerFromKoi8[c].empty(); })) {
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = one(i);
+    return;
   }
+  RecodeWithLongerForms(text, kLongerFromKoi8, one);
 }
 
 void RepairLookAlikes(std::string& text) { Recode(text, kLookAlikes); }
