@@ -299,6 +299,23 @@ TEST_F(DocumentsTest, StatisticsAreShownAndSpoken) {
   }
 }
 
+TEST_F(DocumentsTest, AnIndentedTextOffersToCutItsLeftIndent) {
+  // The blank line and the deeper one leave the indent at four.
+  disk.Write("A.TXT", "    раз\n\n      два\n    три");
+  View("A.TXT", "Enter, Ctrl+S, 6");
+  EXPECT_THAT(Heard(), Tells({"Левый отступ 4 символов. Удалять", "Левый отступ: 4"}));
+  EXPECT_THAT(ScreenText(), HasSubstr("Левый отступ :  4"));
+  View("A.TXT", "Enter, Down, Down");
+  EXPECT_THAT(ScreenText(), HasSubstr("║  два"));
+  EXPECT_THAT(ScreenText(), HasSubstr("║три"));
+
+  View("A.TXT", "Esc");
+  EXPECT_EQ(TopLine(), "    раз");
+  Set("Indent_Control= off");
+  View("A.TXT", "");
+  EXPECT_THAT(Heard(), Not(Tells({"Левый отступ"})));
+}
+
 TEST(DocumentsOrdeal, EarlierPositionsAndAnswersSurviveAnyFault) {
   platform::testing::FailEachFileOperation({
       .prepare =

@@ -93,7 +93,8 @@ DocWindow DocumentLoader::LoadText(const DocumentPaths& paths,
     }
   }
   return {paths, std::make_unique<TextDocument>(std::move(file), std::move(index), loader.Stats(),
-                                                std::move(converted), decoder_, stored)};
+                                                std::move(converted), decoder_, stored,
+                                                loader.RemoveIndent())};
 }
 
 LineIndex DocumentLoader::NewIndex() {

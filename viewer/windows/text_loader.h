@@ -22,10 +22,13 @@ class TextLoader {
   void Load();
 
   const FileStats& Stats() const { return stats_; }
+  // The user has chosen to have the left indent cut off every line.
+  bool RemoveIndent() const { return remove_indent_; }
   const CodePageVote& Vote() const { return vote_; }
 
  private:
   void Analyse();
+  void AskAboutIndent();
   void LimitToMemory();
   // Gives how many bytes it has used up.
   std::size_t AddLines(std::int64_t offset, std::string_view block);
@@ -43,6 +46,7 @@ class TextLoader {
   FileStats stats_;
   CodePageVote vote_;
   LineNumber limit_ = std::numeric_limits<LineNumber>::max();
+  bool remove_indent_ = false;
 };
 
 }  // namespace viewer
