@@ -45,7 +45,8 @@ void TextLoader::Analyse() {
 }
 
 void TextLoader::AskAboutIndent() {
-  if (stats_.left_indent == 0 || !settings_.Indent_Control) return;
+  // A converted text's indent is the paragraphs' own, which the import has put there.
+  if (stats_.left_indent == 0 || !settings_.Indent_Control || converted_) return;
   remove_indent_ = YesNoBox(ui_, "   Левый отступ "_cp + std::to_string(stats_.left_indent) +
                                      " символов.  Удалять?   "_cp);
 }

@@ -16,7 +16,13 @@ class TextLoader {
  public:
   TextLoader(const Ui& ui, const MemoryGauge& memory, const ViewerSettings& settings,
              BufferedFile& file, LineIndex& index, StoredIn stored)
-      : ui_(ui), memory_(memory), settings_(settings), file_(file), index_(index), vote_(stored) {}
+      : ui_(ui),
+        memory_(memory),
+        settings_(settings),
+        file_(file),
+        index_(index),
+        vote_(stored),
+        converted_(stored != StoredIn::kItsCodePage) {}
 
   // Fills the index.
   void Load();
@@ -46,6 +52,7 @@ class TextLoader {
   FileStats stats_;
   CodePageVote vote_;
   LineNumber limit_ = std::numeric_limits<LineNumber>::max();
+  bool converted_;
   bool remove_indent_ = false;
 };
 
