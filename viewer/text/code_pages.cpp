@@ -194,16 +194,26 @@ class WordCaseOf {
   bool later_small_ = false;
 };
 
-// How well a reading of the line fits Russian or Ukrainian: its letters, and the case of its
-// words. A byte that a translation leaves alone is no letter of its code page, whatever it is in
-// ours, and a frame piece is no letter of either.
+constexpr std::string_view kVowels = "аеёиоуыэюяєіїАЕЁИОУЫЭЮЯЄІЇ"_cp;
+
+// Words of the two languages seldom have three consonants in a row, and a wrong reading of
+// capitals often does: "ЛОЗУНГ ПРОФЕССОРА" in Windows-1251 is "кнгсмц опнтеяянпю" in KOI8, of
+// letters that are common enough.
+constexpr int kManyConsonants = 3;
+constexpr int kManyConsonantsWeight = -30;
+
+// How well a reading of the line fits Russian or Ukrainian: its letters, the runs of its
+// consonants, and the case of its words. A byte that a translation leaves alone is no letter of its
+// code page, whatever it is in ours, and a frame piece is no letter of either.
 int Fit(std::string_view line, std::string_view translated, const std::vector<bool>& frame,
         bool translated_itself = true) {
   int fit = 0;
   WordCaseOf word;
+  int consonants = 0;  // in a row, at the end of the word so far
   const auto end_word = [&] {
     if (!word.Empty()) fit += kCaseWeights[word.Case()];
     word = {};
+    consonants = 0;
   };
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = translated[i];
@@ -212,6 +222,8 @@ int Fit(std::string_view line, std::string_view translated, const std::vector<bo
       continue;
     }
     fit += LetterWeights()[c];
+    consonants = base::Contains(kVowels, c) ? 0 : consonants + 1;
+    if (consonants >= kManyConsonants) fit += kManyConsonantsWeight;
     word.Add(c);
   }
   end_word();
@@ -233,7 +245,7 @@ std::ptrdiff_t CountVowels(std::string_view line, std::string_view translated,
   std::ptrdiff_t vowels = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = translated[i];
-    vowels += c != line[i] && !frame[i] && base::Contains("аеёиоуыэюяєіїАЕЁИОУЫЭЮЯЄІЇ"_cp, c);
+    vowels += c != line[i] && !frame[i] && base::Contains(kVowels, c);
   }
   return vowels;
 }
@@ -362,7 +374,7 @@ LineGuess GuessLine(std::string_view line) {
   if (ours > high) return {CodePageGuess::kNormal, ours};
   if (ours < high) return {WindowsOrKoi8(line, frame), high};
   // The letters а..с of Windows-1251 are р..ё of ours, so "спасибо" may be either, and so may
-  // "рыть". Only a reading that fits much better, decides.
+  // "рыть". Only a reading that fits much better decides.
   const CodePageGuess foreign = WindowsOrKoi8(line, frame);
   const bool fits_better =
       foreign != CodePageGuess::kUndecided &&
