@@ -184,7 +184,7 @@ TEST_F(DocumentsTest, AConvertedTextThatCannotBeWrittenIsReported) {
       return operation.kind == kind ? base::DosError::kWriteFault : base::DosError::kNone;
     });
     View("PAGE.HTM", "Enter, Enter");
-    EXPECT_THAT(Heard(), Tells({"Не удается создать файл", "загру+жено"}));
+    EXPECT_THAT(Heard(), Tells({"Не удается создать файл", "нет места на диске", "загру+жено"}));
   }
 }
 
