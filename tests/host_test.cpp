@@ -48,8 +48,29 @@ TEST_F(HostTest, ACrashIsShownAndSaidAndTheMachineGoesOn) {
 TEST_F(HostTest, ClosingUnwindsTheProgramButTheEndOfTheScriptDoesNot) {
   EXPECT_EQ(host.Run({"probe"}).status, 125);
   EXPECT_EQ(host.Read("KEPT.TXT"), "<missing>");
-  EXPECT_EQ(host.Run({"-c", "probe", "-c", "DEL KEPT.TXT"}, {"close"}).status, 3);
+  // A closed window is a hangup, whatever the program did with it.
+  EXPECT_EQ(host.Run({"-c", "probe", "-c", "DEL KEPT.TXT"}, {"close"}).status, 128 + 1);
   EXPECT_EQ(host.Read("KEPT.TXT"), "работа");
+}
+
+TEST_F(HostTest, ACommandThatIsNotThereEndsWith127AndOneThatCannotRunWith126) {
+  host.Write("not_ours.exe", "MZ");
+  host.Write("last.bat", "probe\nNOSUCHPROGRAM\n");
+  const std::pair<std::vector<std::string>, int> cases[] = {
+      {{"NOSUCHPROGRAM"}, 127},
+      {{"-c", "NOSUCHPROGRAM"}, 127},
+      {{"-c", "NOSUCHPROGRAM", "-c", "probe"}, 1},
+      {{"-c", "probe", "-c", "NOSUCHPROGRAM > out.txt"}, 127},
+      {{"NOT_OURS"}, 126},
+      // Inside a batch file ERRORLEVEL stays, as the last program left it.
+      {{"LAST"}, 1},
+  };
+  for (const auto& [arguments, status] : cases) {
+    const HostRun run = host.Run(arguments, {"key Enter"});
+    EXPECT_EQ(run.status, status) << arguments.back();
+  }
+  EXPECT_THAT(host.Run({"NOSUCHPROGRAM"}).Heard(),
+              ElementsAre("Неве+рная кома+нда и+ли и+мя фа+йла - NOSUCHPROGRAM"));
 }
 
 TEST_F(HostTest, TextFromLinuxTakesTheNearFormsOfWhatOurCodePageLacks) {

@@ -86,16 +86,16 @@ TEST_F(LiveTerminalTest, WhyNothingIsHeardStandsOnTheLastRowUntilAKeyAndIsPrinte
   EXPECT_EQ(Status(), 1);
 }
 
-TEST_F(LiveTerminalTest, AHangUpLetsTheProgramKeepItsWork) {
+TEST_F(LiveTerminalTest, AHangUpLetsTheProgramKeepItsWorkAndIsNoSuccess) {
   close(std::exchange(terminal, -1));
-  EXPECT_EQ(Status(), 3);
+  EXPECT_EQ(Status(), 128 + SIGHUP);
   EXPECT_EQ(host.Read("KEPT.TXT"), "работа");
 }
 
 TEST_F(LiveTerminalTest, SoDoesALogOutThatSignalsEveryProcessAtOnce) {
   kill(-id, SIGTERM);
   EXPECT_TRUE(Shows(kLeaveAlternateScreen));
-  EXPECT_EQ(Status(), 3);
+  EXPECT_EQ(Status(), 128 + SIGTERM);
   EXPECT_EQ(host.Read("KEPT.TXT"), "работа");
 }
 
@@ -106,7 +106,7 @@ TEST_F(LiveTerminalTest, ASecondHostIsRefusedBeforeItTouchesAnything) {
   EXPECT_TRUE(base::Contains(second.output, "already running")) << second.output;
   EXPECT_EQ(host.Read("log"), "of the first");
   close(std::exchange(terminal, -1));
-  EXPECT_EQ(Status(), 3);
+  EXPECT_EQ(Status(), 128 + SIGHUP);
 }
 
 TEST_F(LiveTerminalTest, AProgramKilledWhileItWaitsIsReportedWithoutAKey) {

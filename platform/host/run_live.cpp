@@ -66,7 +66,7 @@ int RunBesideFrontEnd(Host& host, FrontEnd& front_end, const OpenedLoudspeaker& 
   if (!sound.complaint.empty()) notices.push_back(sound.complaint);
   LiveWorld world(host.State(), front_end, *sound.loudspeaker, sound.complaint.empty(),
                   std::move(notices));
-  const EndingSignalWatch signals([&] { world.Post(CloseRequest{}); });
+  const EndingSignalWatch signals([&](int number) { world.Post(CloseRequest{number}); });
   std::packaged_task<int()> machine([&] { return RunMachine(host, world); });
   std::future<int> status = machine.get_future();
   const std::jthread machine_thread([&] {
