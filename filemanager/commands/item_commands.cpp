@@ -160,7 +160,7 @@ DosError ItemCommands::EraseFile(std::string_view path) {
 Outcome ItemCommands::DeleteMarked() {
   const std::vector<std::string> marks = marks_.Paths();
   ExactPaths exact(files_, marks);
-  const std::vector<std::string> present = PresentMarks(console_.voice, exact, marks);
+  const std::vector<std::string> present = PresentMarks(console_, exact, marks);
   if (present.empty()) return Stay{};
   if (!ConfirmDeletionOfMarked(present)) {
     console_.voice.SayMessage(" и нена+до!"_cp);
