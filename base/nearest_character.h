@@ -73,9 +73,30 @@ constexpr char NearestInOurs(char32_t point) {
   return FromUnicode(point).value_or(nearest::kUnknown);
 }
 
-// A few characters are more than one of ours: "-12…-17" read as "-12.-17" would lose the minus
-// of 17, as a dash between two numbers.
-constexpr std::string_view LongerNearForm(char32_t point) { return point == U'…' ? "..." : ""; }
+namespace nearest {
+
+struct Longer {
+  char32_t point;
+  std::string_view ours;
+};
+
+// Where there is room, these take the place of their near forms above.
+inline constexpr Longer kLongerNearForms[] = {
+    // "-12…-17" read as "-12.-17" would lose the minus of 17, as a dash between two numbers.
+    {U'…', "..."},
+    // A tolerance such as "±0,5" is heard "плюс минус", not as a plus.
+    {U'±', "+-"},
+};
+
+}  // namespace nearest
+
+// A few characters are more than one of ours; for the others this is empty.
+constexpr std::string_view LongerNearForm(char32_t point) {
+  for (const auto& [longer_point, ours] : nearest::kLongerNearForms) {
+    if (longer_point == point) return ours;
+  }
+  return "";
+}
 
 // A text from outside, such as a line typed in Linux, with the near forms and without the
 // characters that are dropped.

@@ -80,6 +80,11 @@ TEST_F(HostTest, TextFromLinuxTakesTheNearFormsOfWhatOurCodePageLacks) {
   EXPECT_THAT(run.Heard(), ElementsAre("п'ять замок -12...-17,", "1941-1945 \"-5\" x?,"));
 }
 
+TEST_F(HostTest, ATolerancesSignIsHeardAsAPlusAndAMinus) {
+  EXPECT_THAT(host.Run({"Dulmar", "Точность ±0,5 мм"}, {"key Esc"}).Heard(),
+              Contains(HasSubstr("Плюс  Ми+нус  Ноль ,, 5")));
+}
+
 TEST_F(HostTest, TheScriptAndTheTranscriptMayBeTheStandardStreams) {
   const HostRun run = host.RunFromShell(
       "talkdesk",
