@@ -232,17 +232,23 @@ TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndAStatusOfItsOwn) {
       {host.Run({"tarlem", "/F1=/no/such/folder/X.TXT"}), "no folder /no/such/folder"},
       {host.Run({"MURAVEL", "./no/such.txt"}), "no folder ./no"},
       {host.Run({"DiskFit", "A.TXT", "/no/such/dir/NEW.TXT"}), "no folder /no/such/dir"},
+      {host.Run({"KALMIREN", "/K/no/such/keys.txt"}), "no folder /no/such for"},
+      {host.Run({"--drive", "C=" + (host.Home() / "typo").string()}), "drive C: there is no"},
   };
   for (const auto& [run, reason] : cases) {
     EXPECT_EQ(run.status, kCannotStart) << reason;
     EXPECT_THAT(run.output, HasSubstr(reason));
   }
+  // A system folder of one's own choosing is not made; only the default one is.
+  EXPECT_FALSE(std::filesystem::exists(host.Home() / "typo"));
 }
 
 TEST_F(HostTest, TheTranscriptHoldsWhyTheDeskCouldNotStart) {
   const std::pair<HostRun, const char*> cases[] = {
-      {host.Run({"tarlem", "/F1=/no/such/folder/X.TXT"}), "Нет тако+й па+пки."},
-      {host.Run({"--drive", "F=/no/such/folder"}), "Нет па+пки для ди+ска."},
+      {host.Run({"tarlem", "/F1=/no/such/folder/X.TXT"}), "Нет тако+й па+пки /no/such/folder."},
+      {host.Run({"KALMIREN", "/K/no/such/keys.txt"}), "Нет тако+й па+пки /no/such."},
+      {host.Run({"--cd", "D:\\NOWHERE"}), "Нет тако+го катало+га D:\\NOWHERE."},
+      {host.Run({"--drive", "F=/no/such/folder"}), "Нет па+пки /no/such/folder для ди+ска F."},
       {host.Run({"probe"}, {"key Hyper+X"}), "Оши+бка в сцена+рии."},
   };
   for (const auto& [run, reason] : cases) {

@@ -5,6 +5,7 @@
 #include <future>
 
 #include "base/code_page.h"
+#include "base/nearest_character.h"
 #include "platform/host/audio/open_loudspeaker.h"
 
 namespace platform {
@@ -25,7 +26,8 @@ bool WantsVoice(std::span<const std::string> arguments) {
 }
 
 std::string WhyNotStarted(std::string_view reason) {
-  return base::FromUtf8("Ток деск не мо+жет нача+ть рабо+ту. ") + base::FromUtf8(reason) + ',';
+  return base::FromUtf8("Ток деск не мо+жет нача+ть рабо+ту. ") + base::FromUtf8Nearest(reason) +
+         ',';
 }
 
 void SayWhyNotStarted(std::string_view reason) {
