@@ -77,10 +77,11 @@ struct LongerNear {
   std::string_view ours;
 };
 
-// The characters that are more than one of ours. "-12…-17" read as "-12.-17" would lose the
-// minus of 17, as a dash between two numbers.
+// The characters that are more than one of ours; where there is room, these take the place of
+// their near forms above. "-12…-17" read as "-12.-17" would lose the minus of 17, as a dash
+// between two numbers, and a tolerance such as "±0,5" is heard "плюс минус", not as a plus.
 inline constexpr LongerNear kLongerNearForms[] = {
-    {U'…', "..."}, {U'©', "(c)"}, {U'®', "(R)"}, {U'™', "TM"}, {U'‡', "++"},
+    {U'…', "..."}, {U'±', "+-"}, {U'©', "(c)"}, {U'®', "(R)"}, {U'™', "TM"}, {U'‡', "++"},
     {U'←', "<-"}, {U'→', "->"}, {U'↔', "<->"}, {U'↵', "<-'"}, {U'⇐', "<="}, {U'⇒', "=>"},
     {U'⇔', "<=>"}, {U'½', "1/2"}, {U'¼', "1/4"}, {U'¾', "3/4"},
     {U'Æ', "AE"}, {U'æ', "ae"}, {U'Œ', "OE"}, {U'œ', "oe"}, {U'ß', "ss"}, {U'Þ', "Th"},

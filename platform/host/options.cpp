@@ -136,12 +136,19 @@ A script has one step on a line. A step is taken when the program waits for inpu
 A transcript has the lines: say TEXT, tone HERTZ MS, tempo N, voice N, row TEXT
 and exit NAME CODE.
 
-Exit status: after COMMAND or the -c lines, their last ERRORLEVEL, which is 255
-when the last program failed. The file manager (START, or no COMMAND) and the
-tutor (TUTOR) end with 0 when you leave them, and with 255 when they stop, as
-the file manager does after two crashes in a row. 126: talkdesk could not
-start; no program ends with it. 125: a program was waiting for input and the
-script was used up.
+Exit status, as a shell gives it:
+  0..255   after COMMAND or the -c lines, the ERRORLEVEL that the last program
+           left; 255 when it failed. The file manager (START, or no COMMAND)
+           and the tutor (TUTOR) end with 0 when you leave them, and with 255
+           when they stop, as the file manager does after two crashes in a row
+  127      the last command does not exist
+  126      the last command cannot be run here, or talkdesk could not start;
+           no program ends with it. Inside a batch file such a command leaves
+           ERRORLEVEL as it was
+  128+N    signal N closed talkdesk, and what was open may not have been saved:
+           129 for a hangup, which closing the window is, 130 for SIGINT (kill
+           -INT; Ctrl+C is a key), 143 for SIGTERM
+  125      a program was waiting for input and the script was used up
 )";
 }
 

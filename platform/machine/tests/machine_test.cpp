@@ -1,5 +1,7 @@
 #include "platform/testing/machine_test.h"
 
+#include <csignal>
+
 #include "base/code_page.h"
 #include "platform/api/layouts.h"
 
@@ -142,7 +144,8 @@ TEST_F(ModelTest, ClosingLetsTheProgramKeepItsWorkAndEndsTheBatch) {
     return 3;
   });
   disk.Write("A.BAT", "keeper\necho x > LATER\n");
-  EXPECT_EQ(Run("a", {"close"}), 3);
+  // Closing the window is a hangup, and never a success.
+  EXPECT_EQ(Run("a", {"close"}), 128 + SIGHUP);
   EXPECT_THAT(disk.List(), ElementsAre("A.BAT", "WORK"));
 }
 
