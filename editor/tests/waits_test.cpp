@@ -58,16 +58,21 @@ std::string At(int milliseconds, std::string_view step) {
 // Long enough for every opening below to have been spoken.
 constexpr int kLater = 15000;
 
-// A touch typist starts a new text and types on while the editor tells him about it.
+// A touch typist starts a new text and types on while the editor tells him about it, or shows it
+// without a voice.
 TEST_F(Waits, NothingTypedWhileANewTextOpensIsLost) {
-  for (const int start : {0, 300, 1000, 2000, 3500}) {
-    TestMachine machine;
-    InstallEditor(machine);
-    machine.Run("tarlem /F1=NEW.TXT /SS1", Script({At(start, "every 250 type abcdefgh"),
-                                                   "wait " + std::to_string(kLater), "F9 F9"}));
-    EXPECT_THAT(machine.Disk().Read("NEW.TXT"), StartsWith("abcdefgh \n")) << start;
-    EXPECT_THAT(machine.Heard(), SaysInOrder({"эй", "би", "си", "ди", "и", "эф", "джи", "эйч"}))
-        << start;
+  for (const bool speech : {true, false}) {
+    for (const int start : {0, 300, 1000, 2000, 3500}) {
+      TestMachine machine({.speech = speech});
+      InstallEditor(machine);
+      machine.Run("tarlem /F1=NEW.TXT /SS1", Script({At(start, "every 250 type abcdefgh"),
+                                                     "wait " + std::to_string(kLater), "F9 F9"}));
+      EXPECT_THAT(machine.Disk().Read("NEW.TXT"), StartsWith("abcdefgh \n")) << start;
+      if (speech) {
+        EXPECT_THAT(machine.Heard(), SaysInOrder({"эй", "би", "си", "ди", "и", "эф", "джи", "эйч"}))
+            << start;
+      }
+    }
   }
 }
 
