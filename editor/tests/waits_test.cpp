@@ -8,10 +8,7 @@
 namespace editor {
 namespace {
 
-class Waits : public EditorTest {
- protected:
-  long CopyTones() { return std::ranges::count(Tones(), "80 100"); }
-};
+class Waits : public EditorTest {};
 
 // The user walks away wherever he is, and the power goes: the script ends at the last wait.
 TEST_F(Waits, EveryChangedTextGetsItsTimedCopyWhereverTheEditorWaits) {
@@ -46,7 +43,7 @@ TEST_F(Waits, BothWindowsTextsAreCopiedWhicheverIsCurrent) {
   Edit("/F1=A.TXT /F2=B.TXT", {"type ЯМ1Ж", "Alt+2", "type ЖМ2Я", "F10", "wait 310000"});
   EXPECT_EQ(disk.Read("A.RAB"), "ЯМ1Жраз \n");
   EXPECT_EQ(disk.Read("B.RAB"), "ЖМ2Ядва \n");
-  EXPECT_EQ(CopyTones(), 2);
+  EXPECT_EQ(std::ranges::count(Tones(), "80 100"), 2);
 }
 
 // A step that presses a key at a moment of the clock, counted from the start of the run, whatever
