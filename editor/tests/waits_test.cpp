@@ -2,6 +2,7 @@
 // timed copies of its texts, and the keys of a fast typist.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "editor/tests/editor_test.h"
 
@@ -9,6 +10,12 @@ namespace editor {
 namespace {
 
 class Waits : public EditorTest {};
+
+// A step that presses a key at a moment of the clock, counted from the start of the run, whatever
+// the editor is doing then.
+std::string At(int milliseconds, std::string_view step) {
+  return "at " + std::to_string(milliseconds) + " " + std::string(step);
+}
 
 // The user walks away wherever he is, and the power goes: the script ends at the last wait.
 TEST_F(Waits, EveryChangedTextGetsItsTimedCopyWhereverTheEditorWaits) {
@@ -37,6 +44,20 @@ TEST_F(Waits, EveryChangedTextGetsItsTimedCopyWhereverTheEditorWaits) {
   }
 }
 
+// Reading on takes time only in a script whose keys come by the clock. The copy's tone comes before
+// the one that ends the reading.
+TEST_F(Waits, AChangedTextIsCopiedWhileItIsReadOnForLong) {
+  std::string text;
+  for (int line = 1; line <= 400; ++line) {
+    text += "строка длинного текста " + std::to_string(line) + "\n";
+  }
+  disk.Write("A.TXT", text);
+  Edit("/F1=A.TXT", {"type ЯМ1Ж", "Alt+F5", At(400000, "key Esc")});
+  EXPECT_THAT(disk.Read("A.RAB"), StartsWith("ЯМ1Жстрока"));
+  const std::vector<std::string> tones = Tones();
+  EXPECT_LT(std::ranges::find(tones, "80 100"), std::ranges::find(tones, "1000 150"));
+}
+
 TEST_F(Waits, BothWindowsTextsAreCopiedWhicheverIsCurrent) {
   disk.Write("A.TXT", "раз\n");
   disk.Write("B.TXT", "два\n");
@@ -44,12 +65,6 @@ TEST_F(Waits, BothWindowsTextsAreCopiedWhicheverIsCurrent) {
   EXPECT_EQ(disk.Read("A.RAB"), "ЯМ1Жраз \n");
   EXPECT_EQ(disk.Read("B.RAB"), "ЖМ2Ядва \n");
   EXPECT_EQ(std::ranges::count(Tones(), "80 100"), 2);
-}
-
-// A step that presses a key at a moment of the clock, counted from the start of the run, whatever
-// the editor is doing then.
-std::string At(int milliseconds, std::string_view step) {
-  return "at " + std::to_string(milliseconds) + " " + std::string(step);
 }
 
 // Long enough for every opening below to have been spoken.
