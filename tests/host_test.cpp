@@ -48,8 +48,29 @@ TEST_F(HostTest, ACrashIsShownAndSaidAndTheMachineGoesOn) {
 TEST_F(HostTest, ClosingUnwindsTheProgramButTheEndOfTheScriptDoesNot) {
   EXPECT_EQ(host.Run({"probe"}).status, 125);
   EXPECT_EQ(host.Read("KEPT.TXT"), "<missing>");
-  EXPECT_EQ(host.Run({"-c", "probe", "-c", "DEL KEPT.TXT"}, {"close"}).status, 3);
+  // A closed window is a hangup, whatever the program did with it.
+  EXPECT_EQ(host.Run({"-c", "probe", "-c", "DEL KEPT.TXT"}, {"close"}).status, 128 + 1);
   EXPECT_EQ(host.Read("KEPT.TXT"), "работа");
+}
+
+TEST_F(HostTest, ACommandThatIsNotThereEndsWith127AndOneThatCannotRunWith126) {
+  host.Write("not_ours.exe", "MZ");
+  host.Write("last.bat", "probe\nNOSUCHPROGRAM\n");
+  const std::pair<std::vector<std::string>, int> cases[] = {
+      {{"NOSUCHPROGRAM"}, 127},
+      {{"-c", "NOSUCHPROGRAM"}, 127},
+      {{"-c", "NOSUCHPROGRAM", "-c", "probe"}, 1},
+      {{"-c", "probe", "-c", "NOSUCHPROGRAM > out.txt"}, 127},
+      {{"NOT_OURS"}, 126},
+      // Inside a batch file ERRORLEVEL stays, as the last program left it.
+      {{"LAST"}, 1},
+  };
+  for (const auto& [arguments, status] : cases) {
+    const HostRun run = host.Run(arguments, {"key Enter"});
+    EXPECT_EQ(run.status, status) << arguments.back();
+  }
+  EXPECT_THAT(host.Run({"NOSUCHPROGRAM"}).Heard(),
+              ElementsAre("Неве+рная кома+нда и+ли и+мя фа+йла - NOSUCHPROGRAM"));
 }
 
 TEST_F(HostTest, TextFromLinuxTakesTheNearFormsOfWhatOurCodePageLacks) {
@@ -57,6 +78,11 @@ TEST_F(HostTest, TextFromLinuxTakesTheNearFormsOfWhatOurCodePageLacks) {
       host.Run({"-c", "probe пʼять за́мок -12…-17", "probe", "1941—1945", "«-5»", "x☺"},
                {"key Esc", "key Esc"});
   EXPECT_THAT(run.Heard(), ElementsAre("п'ять замок -12...-17,", "1941-1945 \"-5\" x?,"));
+}
+
+TEST_F(HostTest, ATolerancesSignIsHeardAsAPlusAndAMinus) {
+  EXPECT_THAT(host.Run({"Dulmar", "Точность ±0,5 мм"}, {"key Esc"}).Heard(),
+              Contains(HasSubstr("Плюс  Ми+нус  Ноль ,, 5")));
 }
 
 TEST_F(HostTest, TheScriptAndTheTranscriptMayBeTheStandardStreams) {
@@ -206,17 +232,23 @@ TEST_F(HostTest, WhatCannotStartGetsAClearErrorAndAStatusOfItsOwn) {
       {host.Run({"tarlem", "/F1=/no/such/folder/X.TXT"}), "no folder /no/such/folder"},
       {host.Run({"MURAVEL", "./no/such.txt"}), "no folder ./no"},
       {host.Run({"DiskFit", "A.TXT", "/no/such/dir/NEW.TXT"}), "no folder /no/such/dir"},
+      {host.Run({"KALMIREN", "/K/no/such/keys.txt"}), "no folder /no/such for"},
+      {host.Run({"--drive", "C=" + (host.Home() / "typo").string()}), "drive C: there is no"},
   };
   for (const auto& [run, reason] : cases) {
     EXPECT_EQ(run.status, kCannotStart) << reason;
     EXPECT_THAT(run.output, HasSubstr(reason));
   }
+  // A system folder of one's own choosing is not made; only the default one is.
+  EXPECT_FALSE(std::filesystem::exists(host.Home() / "typo"));
 }
 
 TEST_F(HostTest, TheTranscriptHoldsWhyTheDeskCouldNotStart) {
   const std::pair<HostRun, const char*> cases[] = {
-      {host.Run({"tarlem", "/F1=/no/such/folder/X.TXT"}), "Нет тако+й па+пки."},
-      {host.Run({"--drive", "F=/no/such/folder"}), "Нет па+пки для ди+ска."},
+      {host.Run({"tarlem", "/F1=/no/such/folder/X.TXT"}), "Нет тако+й па+пки /no/such/folder."},
+      {host.Run({"KALMIREN", "/K/no/such/keys.txt"}), "Нет тако+й па+пки /no/such."},
+      {host.Run({"--cd", "D:\\NOWHERE"}), "Нет тако+го катало+га D:\\NOWHERE."},
+      {host.Run({"--drive", "F=/no/such/folder"}), "Нет па+пки /no/such/folder для ди+ска F."},
       {host.Run({"probe"}, {"key Hyper+X"}), "Оши+бка в сцена+рии."},
   };
   for (const auto& [run, reason] : cases) {

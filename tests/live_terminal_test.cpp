@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -86,16 +87,16 @@ TEST_F(LiveTerminalTest, WhyNothingIsHeardStandsOnTheLastRowUntilAKeyAndIsPrinte
   EXPECT_EQ(Status(), 1);
 }
 
-TEST_F(LiveTerminalTest, AHangUpLetsTheProgramKeepItsWork) {
+TEST_F(LiveTerminalTest, AHangUpLetsTheProgramKeepItsWorkAndIsNoSuccess) {
   close(std::exchange(terminal, -1));
-  EXPECT_EQ(Status(), 3);
+  EXPECT_EQ(Status(), 128 + SIGHUP);
   EXPECT_EQ(host.Read("KEPT.TXT"), "работа");
 }
 
 TEST_F(LiveTerminalTest, SoDoesALogOutThatSignalsEveryProcessAtOnce) {
   kill(-id, SIGTERM);
   EXPECT_TRUE(Shows(kLeaveAlternateScreen));
-  EXPECT_EQ(Status(), 3);
+  EXPECT_EQ(Status(), 128 + SIGTERM);
   EXPECT_EQ(host.Read("KEPT.TXT"), "работа");
 }
 
@@ -106,7 +107,7 @@ TEST_F(LiveTerminalTest, ASecondHostIsRefusedBeforeItTouchesAnything) {
   EXPECT_TRUE(base::Contains(second.output, "already running")) << second.output;
   EXPECT_EQ(host.Read("log"), "of the first");
   close(std::exchange(terminal, -1));
-  EXPECT_EQ(Status(), 3);
+  EXPECT_EQ(Status(), 128 + SIGHUP);
 }
 
 TEST_F(LiveTerminalTest, AProgramKilledWhileItWaitsIsReportedWithoutAKey) {
@@ -164,6 +165,42 @@ TEST_F(LiveKeptFileTest, AFileKeptAsTheUserChangedItIsShownUntilAKeyAndPrintedAt
   ASSERT_EQ(write(terminal, "\r", 1), 1);
   EXPECT_TRUE(Shows("EDITOR.BAT stays as you changed it", kLeaveAlternateScreen)) << output;
   EXPECT_EQ(Status(), 1);
+}
+
+// The desk's last words, with the sound going to a file as to a sound card.
+TEST(LiveLastWordsTest, TheDeviceHasPlayedAllThatItWasGivenBeforeTheDeskEnds) {
+  RealHost host;
+  const std::filesystem::path sound = host.Home() / "sound";
+  int terminal = -1;
+  const pid_t id = forkpty(&terminal, nullptr, nullptr, nullptr);
+  ASSERT_GE(id, 0);
+  if (id == 0) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", sound.c_str(), 1);
+    execl(TALKDESK_BIN "/talkdesk", "talkdesk", "--terminal", "--drive",
+          ("C=" + host.SystemFolder().string()).c_str(), "--drive",
+          ("D=" + host.Home().string()).c_str(), "SAY", "готово", nullptr);
+    _exit(EXIT_FAILURE);
+  }
+  for (char bytes[4096]; read(terminal, bytes, sizeof bytes) > 0;) {
+  }
+  int status = 0;
+  waitpid(id, &status, 0);
+  close(terminal);
+  EXPECT_EQ(status, 0);
+
+  std::ifstream file(sound, std::ios::binary);
+  std::vector<std::int16_t> samples;
+  for (std::int16_t sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+    samples.push_back(sample);
+  }
+  const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(),
+                                         [](std::int16_t sample) { return sample != 0; });
+  ASSERT_NE(last, samples.rend()) << "nothing was heard";
+  // The word is whole, and the device went on long enough for a sound server to play its end.
+  constexpr std::ptrdiff_t kSamplesPerSecond = 22050;
+  EXPECT_GT(std::distance(last, samples.rend()), kSamplesPerSecond / 4);
+  EXPECT_GE(std::distance(samples.rbegin(), last), kSamplesPerSecond / 20);
 }
 
 TEST_F(LiveTerminalTest, AFatalSignalPutsTheTerminalBack) {

@@ -18,6 +18,12 @@ using platform::DosError;
 
 constexpr auto kFieldLine = " :                          "_cp;
 
+// The batch's MOVE would carry a directory off to wherever such a name leads, and say nothing of
+// it, so a directory is renamed only where it stands.
+bool LeadsElsewhere(std::string_view name) {
+  return name.find_first_of("\\/:") != name.npos || name.find_first_not_of('.') == name.npos;
+}
+
 }  // namespace
 
 Outcome ItemCommands::MakeDirectory() {
@@ -50,6 +56,11 @@ Outcome ItemCommands::RenameDirectory(const std::string& name) {
   if (new_name.empty()) return Stay{};
   if (!base::IsWholeName(new_name)) {
     console_.voice.SayMessage(kBadPathWords);
+    return Stay{};
+  }
+  if (LeadsElsewhere(new_name)) {
+    console_.voice.SayMessage("Невозмо+жно переименова+ть подкатало+г "_cp + name +
+                              ". Укажи+те имя без пути+."_cp);
     return Stay{};
   }
   // A name that is taken makes the batch fail, and the cursor then stays where it is. The next
@@ -149,7 +160,7 @@ DosError ItemCommands::EraseFile(std::string_view path) {
 Outcome ItemCommands::DeleteMarked() {
   const std::vector<std::string> marks = marks_.Paths();
   ExactPaths exact(files_, marks);
-  const std::vector<std::string> present = PresentMarks(console_.voice, exact, marks);
+  const std::vector<std::string> present = PresentMarks(console_, exact, marks);
   if (present.empty()) return Stay{};
   if (!ConfirmDeletionOfMarked(present)) {
     console_.voice.SayMessage(" и нена+до!"_cp);

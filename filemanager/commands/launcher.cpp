@@ -52,6 +52,11 @@ Outcome Launcher::EditNamedFile() {
     return Stay{};
   }
   if (!HasFolder(name)) return Stay{};
+  // The editor would only say that it cannot read the file, and start a new text.
+  if (files_.IsDirectory(name)) {
+    console_.voice.SayMessage("Это катало+г, а не файл: "_cp + name);
+    return Stay{};
+  }
   return EditNamedBatch(name);
 }
 

@@ -1,5 +1,8 @@
 #include "filemanager/commands/marking.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/code_page.h"
 #include "filemanager/commands/exact_paths.h"
 #include "filemanager/dialogs/questions.h"
@@ -85,25 +88,55 @@ void Marking::RestoreUsed() {
 
 void Marking::SayMarkCount() {
   speech::Engine& voice = console_.voice;
-  const int files = marks_.FileCount();
-  const int directories = marks_.DirectoryCount();
-  voice.SayMessage(marks_.Count() == 1 ? "поме+чен"_cp : "поме+чено"_cp);
-  if (files == 0) return SayCount(voice, directories, R"(м \подкатало+г\\а\ов\.)"_cp);
-  SayCount(voice, files, R"(м \фа+йл\\а\ов\ )"_cp);
-  if (directories > 0) SayCount(voice, directories, R"(м / и  \подкатало+г\\а\ов\.)"_cp);
+  const std::vector<std::string> paths = marks_.Paths();
+  const std::vector<std::string> present = PresentPaths(paths);
+  const auto directories = static_cast<int>(std::ranges::count_if(present, IsDirectoryMark));
+  const int files = static_cast<int>(present.size()) - directories;
+  if (present.empty()) {
+    voice.SayMessage("Поме+ченных фа+йлов и подкатало+гов нет."_cp);
+  } else {
+    voice.SayMessage(present.size() == 1 ? "поме+чен"_cp : "поме+чено"_cp);
+    if (files == 0) {
+      SayCount(voice, directories, R"(м \подкатало+г\\а\ов\.)"_cp);
+    } else {
+      SayCount(voice, files, R"(м \фа+йл\\а\ов\ )"_cp);
+      if (directories > 0) SayCount(voice, directories, R"(м / и  \подкатало+г\\а\ов\.)"_cp);
+    }
+  }
+  SayGoneCount(paths.size() - present.size());
 }
 
 void Marking::SayMarkedSize() {
   std::int64_t total = 0;
   const std::vector<std::string> paths = marks_.Paths();
   ExactPaths exact(files_, paths);
+  std::size_t gone = 0;
   for (const std::string& path : paths) {
-    if (IsDirectoryMark(path)) continue;
-    const auto file = files_.Open(exact.Of(path), platform::OpenMode::kRead);
-    if (file) total += (*file)->Size().ValueOr(0);
+    if (exact.IsGone(path)) {
+      ++gone;
+    } else if (!IsDirectoryMark(path)) {
+      const auto file = files_.Open(exact.Of(path), platform::OpenMode::kRead);
+      if (file) total += (*file)->Size().ValueOr(0);
+    }
   }
   console_.voice.SayMessage("объё+м поме+ченых фа+йлов:"_cp);
   SaySize(console_.voice, total);
+  SayGoneCount(gone);
+}
+
+std::vector<std::string> Marking::PresentPaths(const std::vector<std::string>& paths) {
+  ExactPaths exact(files_, paths);
+  std::vector<std::string> present;
+  std::ranges::copy_if(paths, std::back_inserter(present),
+                       [&](const std::string& path) { return !exact.IsGone(path); });
+  return present;
+}
+
+// Counts of marks tell only what is there; what has gone since it was marked is told apart.
+void Marking::SayGoneCount(std::size_t gone) {
+  if (gone == 0) return;
+  console_.voice.SayMessage("Пропа+вших ме+ток: "_cp);
+  SayNumber(console_.voice, static_cast<double>(gone));
 }
 
 }  // namespace filemanager

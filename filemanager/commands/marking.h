@@ -17,6 +17,7 @@ class Marking {
   void ClearAll();
   // Adds the marks that the last operation used up.
   void RestoreUsed();
+  // Both count only what is there, and tell how many marks have gone.
   void SayMarkCount();
   void SayMarkedSize();
 
@@ -26,6 +27,8 @@ class Marking {
   // Speaks the new count, or that the list is full.
   void Report(MarkList::Addition addition);
   std::vector<std::string> PanelPaths();
+  std::vector<std::string> PresentPaths(const std::vector<std::string>& paths);
+  void SayGoneCount(std::size_t gone);
 
   Console console_;
   platform::Files& files_;

@@ -51,7 +51,7 @@ Outcome Transfers::TransferMarked(Transfer transfer) {
 std::vector<std::string> Transfers::PresentMarks() {
   const std::vector<std::string> marks = marks_.Paths();
   ExactPaths exact(files_, marks);
-  return filemanager::PresentMarks(console_.voice, exact, marks);
+  return filemanager::PresentMarks(console_, exact, marks);
 }
 
 bool Transfers::MakeTarget(const std::string& path) {

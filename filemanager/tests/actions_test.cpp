@@ -133,6 +133,12 @@ TEST_F(ActionsTest, WhatWouldHitSomethingElseIsRefused) {
       {{"Shift+F4", "type d:\\нет\\a.txt", "Enter"}, "нет такого каталога ди нет"},
       {{"Shift+F4", "type a.txt\\b.txt", "Enter"}, "нет такого каталога"},
       {{"Shift+F4", "type q:\\a.txt", "Enter"}, "нет такого диска"},
+      {{"Shift+F4", "type doc", "Enter"}, "это каталог а не файл"},
+      {{"Shift+F7", "type ..\\x", "Enter"}, "переименовать подкаталог"},
+      {{"Shift+F7", "type c:\\x", "Enter"}, "укажите имя без пути"},
+      {{"Shift+F7", "type d:x", "Enter"}, "укажите имя без пути"},
+      {{"Shift+F7", "type x/y", "Enter"}, "укажите имя без пути"},
+      {{"Shift+F7", "type ..", "Enter"}, "укажите имя без пути"},
       {{"F7", "type doc", "Enter"}, "невозможжно создать подкаталог"},
       {{"Shift+Ins Shift+F8 Esc"}, "и ненадо"},
   };

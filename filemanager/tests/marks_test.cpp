@@ -1,4 +1,6 @@
 // Marking, and the mark files.
+#include <filesystem>
+
 #include "filemanager/tests/manager_test.h"
 #include "platform/testing/linux_tree.h"
 
@@ -57,6 +59,35 @@ TEST_F(MarksTest, TheMarkOfATwinIsOnItsLineWhenTheOtherTwinHasGone) {
   EXPECT_THAT(Marks(), HasSubstr("D:\\TWINS\\A.TXT \n"));
   Start({"Ins Alt+X"});
   EXPECT_THAT(Marks(), Not(HasSubstr("D:\\TWINS\\A.TXT")));
+}
+
+TEST_F(MarksTest, HundredsOfGoneMarksAreOneCountAndTheCountsTellWhatIsThere) {
+  MakeNumbered(300, "BIG\\");
+  // D:\BIG has no subdirectories, so its files are the active panel.
+  Start({"Enter Shift+Ins Alt+X"});
+  for (const auto& entry : std::filesystem::directory_iterator(disk.Root() / "BIG")) {
+    std::filesystem::remove(entry);
+  }
+  EXPECT_EQ(Start({"F6 Enter Ctrl+L Ctrl+F6 Alt+X"}), 33);
+  EXPECT_THAT(Heard(), SaysInOrder({"копировать", "нет трёхсот файлов первый ди big",
+                                    "помеченных файлов и подкаталогов нет пропавших меток 300",
+                                    "ноль байтов пропавших меток 300"}));
+  EXPECT_THAT(Heard(), Not(Says("нет файла")));
+  EXPECT_THAT(Batch(), Not(HasSubstr("CopyFile")));
+  // Esc ends the count, and does nothing else: the user is still in D:\BIG.
+  Start({"F6", "interrupt 2 Esc", "Enter", "Alt+X"});
+  EXPECT_THAT(Heard(), Says("нет трёхсот"));
+  EXPECT_EQ(SavedState().CurrentDir, "D:\\BIG");
+}
+
+TEST_F(MarksTest, TheCountsOfMarksLeaveOutWhatHasGoneAndSayHowMuch) {
+  Start({"Ins Down Ins Tab Ins Down Ins Alt+X"});
+  disk.Delete("D:\\A");
+  std::filesystem::remove(disk.Root() / "ZOO");
+  Start({"Ctrl+L Ctrl+F6 Shift+F8 Esc Alt+X"});
+  EXPECT_THAT(Heard(), SaysInOrder({"помечено 1 файл и 1 подкаталог пропавших меток 2",
+                                    "2 байта пропавших меток 2",
+                                    "нет одново файла и одново каталога первый"}));
 }
 
 TEST_F(MarksTest, OnlyWholePathsOfAnEditedListAreTaken) {

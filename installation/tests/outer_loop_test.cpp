@@ -182,9 +182,7 @@ TEST_F(OuterLoopTest, AMarkedItemThatIsGoneStopsNothing) {
   disk.Delete("D:\\FROM\\A");
   std::filesystem::remove(disk.Root() / "from" / "x");
   Run("START", {"key Alt+3", "key F6", "key Enter", "key Alt+X"});
-  EXPECT_THAT(Heard(), Says("нет каталога ди"));
-  EXPECT_THAT(Heard(), Says("нет файла ди"));
-  EXPECT_THAT(Heard(), Says("готово"));
+  EXPECT_THAT(Heard(), SaysInOrder({"нет одново файла и одново каталога первый ди", "готово"}));
   EXPECT_EQ(ReadTree(disk.Root('C') / "TO"), (LinuxTree{{"y/y", "1"}}));
 }
 

@@ -36,13 +36,13 @@ fs::path SystemFolder() {
 
 DriveRoots ChooseDrives(DriveRoots asked) {
   DriveRoots drives = asked.empty() ? DriveRoots{{'D', Home()}, {'E', "/"}} : std::move(asked);
-  if (!drives.contains('C')) drives['C'] = SystemFolder();
   std::error_code ignored;
-  fs::create_directories(drives['C'], ignored);
+  // Only the system folder of one's own is made: a mistyped one would start empty without a word.
+  if (!drives.contains('C')) fs::create_directories(drives['C'] = SystemFolder(), ignored);
   for (auto& [letter, root] : drives) {
     if (!fs::is_directory(root, ignored)) {
       throw StartError(std::string("drive ") + letter + ": there is no folder " + root.string(),
-                       "Нет па+пки для ди+ска.");
+                       "Нет па+пки " + root.string() + " для ди+ска " + letter + ".");
     }
     root = fs::canonical(root);
   }

@@ -19,11 +19,11 @@ void BlockEndingSignals() {
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
-EndingSignalWatch::EndingSignalWatch(std::function<void()> on_signal)
+EndingSignalWatch::EndingSignalWatch(std::function<void(int)> on_signal)
     : thread_([on_signal = std::move(on_signal)](std::stop_token stop) {
         const sigset_t signals = EndingSignals();
         for (int number = 0; sigwait(&signals, &number) == 0 && !stop.stop_requested();)
-          on_signal();
+          on_signal(number);
       }) {}
 
 EndingSignalWatch::~EndingSignalWatch() {

@@ -11,7 +11,8 @@ void BlockEndingSignals();
 
 class EndingSignalWatch {
  public:
-  explicit EndingSignalWatch(std::function<void()> on_signal);
+  // Called with each signal's number.
+  explicit EndingSignalWatch(std::function<void(int)> on_signal);
   ~EndingSignalWatch();
 
  private:

@@ -40,6 +40,15 @@ std::optional<std::size_t> PathAfterLetters(std::string_view word) {
   return is_path ? std::optional(path) : std::nullopt;
 }
 
+// Whether the start of a word, such as /K or /F1, is the letter of a switch, with or without
+// digits, rather than a folder that is not there.
+bool IsSwitchLetter(std::string_view start) {
+  std::error_code ignored;
+  return start.size() >= 2 && base::IsLatinLetter(start[1]) &&
+         std::ranges::all_of(start.substr(2), base::IsDigit) &&
+         !fs::exists(fs::path(start), ignored);
+}
+
 // Whether a word that names nothing is a path all the same: it starts from the root, the present
 // folder or the one above.
 bool IsPlainlyAPath(std::string_view word) {
@@ -96,7 +105,8 @@ int Host::Run(World& world, const AwaitCall& await_call, std::optional<StandardS
 void Host::EnterFirstDirectory() {
   if (options_.directory) {
     if (!Failed(files_.ChangeDirectory(base::FromUtf8(*options_.directory)))) return;
-    throw StartError("there is no directory " + *options_.directory, "Нет тако+го катало+га.");
+    throw StartError("there is no directory " + *options_.directory,
+                     "Нет тако+го катало+га " + *options_.directory + ".");
   }
   std::error_code ignored;
   const std::optional<std::string> here = files_.DosPathOf(fs::current_path(ignored));
@@ -116,9 +126,12 @@ std::string Host::DosWord(const std::string& linux_word) {
     return base::FromUtf8(linux_word.substr(0, *value)) +
            DosValue(linux_word.substr(*value), Place::kSwitchValue);
   }
-  // A switch such as /K/home/me/keys.txt, whose letters name no folder.
+  // A switch such as /K/home/me/keys.txt, whose letters name no folder. When neither reading
+  // leads anywhere, a letter that names no folder is taken for a switch, so that the folder that
+  // is missing is named without it.
   if (const std::optional<std::size_t> path = PathAfterLetters(linux_word);
-      path && LeadsSomewhere(linux_word.substr(*path))) {
+      path &&
+      (LeadsSomewhere(linux_word.substr(*path)) || IsSwitchLetter(linux_word.substr(0, *path)))) {
     return base::FromUtf8(linux_word.substr(0, *path)) +
            DosValue(linux_word.substr(*path), Place::kSwitchValue);
   }
@@ -141,7 +154,7 @@ std::string Host::DosValue(const std::string& value, Place place) {
   }
   if (!fs::is_directory(parent, ignored)) {
     throw StartError("there is no folder " + parent.string() + " for " + value,
-                     "Нет тако+й па+пки.");
+                     "Нет тако+й па+пки " + parent.string() + ".");
   }
   // A file still to be written, such as a new letter, in a folder that is there.
   const std::string name = ShortNamesOf(fs::path(value).filename().string())[0];

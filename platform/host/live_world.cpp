@@ -23,6 +23,9 @@ bool IsKey(const InputEvent& event) {
   return (change && change->down) || std::holds_alternative<KeyTyped>(event);
 }
 
+// How often the end looks whether the loudspeaker is done. The voice's end wakes it at once.
+constexpr std::chrono::milliseconds kSoundCheckPeriod{10};
+
 // A notice in rows of the screen's width, broken after a blank where it can be.
 std::vector<std::string> NoticeRows(std::string_view notice) {
   std::vector<std::string> rows;
@@ -74,6 +77,22 @@ void LiveWorld::Post(const InputEvent& event) {
   wakeup_.Raise();
 }
 
+void LiveWorld::LetSoundEnd(std::chrono::milliseconds longest) {
+  {
+    // Keys typed ahead for a program that has gone cut nothing short; a signal that came since
+    // the machine stopped does.
+    const std::lock_guard lock(events_mutex_);
+    std::erase_if(events_, [](const InputEvent& event) {
+      return !std::holds_alternative<CloseRequest>(event);
+    });
+  }
+  const auto until = std::chrono::steady_clock::now() + longest;
+  while (!loudspeaker_.Quiet() && !HasKeyOrCloseRequest() &&
+         std::chrono::steady_clock::now() < until) {
+    Block(kSoundCheckPeriod);
+  }
+}
+
 bool LiveWorld::AwaitReadable(int link) {
   return Block(HasEvents() ? Duration::zero() : kLookPeriod, link);
 }
@@ -104,6 +123,13 @@ void LiveWorld::Hush() {
 bool LiveWorld::HasEvents() {
   const std::lock_guard lock(events_mutex_);
   return !events_.empty();
+}
+
+bool LiveWorld::HasKeyOrCloseRequest() {
+  const std::lock_guard lock(events_mutex_);
+  return std::ranges::any_of(events_, [](const InputEvent& event) {
+    return IsKey(event) || std::holds_alternative<CloseRequest>(event);
+  });
 }
 
 std::vector<InputEvent> LiveWorld::TakeEvents(Activity activity) {

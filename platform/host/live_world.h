@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <mutex>
 
@@ -24,6 +25,10 @@ class LiveWorld final : public World {
   // The only call for other threads.
   void Post(const InputEvent& event);
 
+  // For the end, when the machine has stopped: lets the loudspeaker play what it was given, until
+  // a key or another request to close, or until `longest` has passed.
+  void LetSoundEnd(std::chrono::milliseconds longest);
+
   // For the time in which a program computes. True when its link can be read; false when there is
   // input, or the screen is due for a look.
   bool AwaitReadable(int link);
@@ -41,6 +46,7 @@ class LiveWorld final : public World {
 
  private:
   bool HasEvents();
+  bool HasKeyOrCloseRequest();
   std::vector<InputEvent> TakeEvents(Activity activity);
   bool Block(std::optional<Duration> longest, int link = -1);
   void ShowChanges();

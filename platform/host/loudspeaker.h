@@ -21,6 +21,9 @@ class Loudspeaker {
   virtual void Say(std::string_view driver_text, int voice, int tempo,
                    std::function<void()> on_heard) = 0;
   virtual void Hush() = 0;
+  // Whether all that it was given, the voice and the timed tones, has been played. Held tones do
+  // not count.
+  virtual bool Quiet() = 0;
 
   // A timed tone, mixed with whatever else sounds. One of no length is a faint click.
   virtual void Play(const Tone& tone) = 0;

@@ -129,6 +129,10 @@ A script has one step on a line. A step is taken when the program waits for inpu
   click BUTTON       left, right or middle
   wait MS            let the clock go on
   interrupt N NAME   press the key during the Nth utterance from now
+  at MS STEP         take a key, terminal, type or click step MS milliseconds
+                     after the script began, whatever the program does; with
+                     "at MS every GAP type TEXT" one character each GAP ms.
+                     In a script with such steps speech takes time
   screen             put the screen into the transcript
   picture FILE       save what a window would show, as a PPM file
   close              as if the window were closed
@@ -136,12 +140,19 @@ A script has one step on a line. A step is taken when the program waits for inpu
 A transcript has the lines: say TEXT, tone HERTZ MS, tempo N, voice N, row TEXT
 and exit NAME CODE.
 
-Exit status: after COMMAND or the -c lines, their last ERRORLEVEL, which is 255
-when the last program failed. The file manager (START, or no COMMAND) and the
-tutor (TUTOR) end with 0 when you leave them, and with 255 when they stop, as
-the file manager does after two crashes in a row. 126: talkdesk could not
-start; no program ends with it. 125: a program was waiting for input and the
-script was used up.
+Exit status, as a shell gives it:
+  0..255   after COMMAND or the -c lines, the ERRORLEVEL that the last program
+           left; 255 when it failed. The file manager (START, or no COMMAND)
+           and the tutor (TUTOR) end with 0 when you leave them, and with 255
+           when they stop, as the file manager does after two crashes in a row
+  127      the last command does not exist
+  126      the last command cannot be run here, or talkdesk could not start;
+           no program ends with it. Inside a batch file such a command leaves
+           ERRORLEVEL as it was
+  128+N    signal N closed talkdesk, and what was open may not have been saved:
+           129 for a hangup, which closing the window is, 130 for SIGINT (kill
+           -INT; Ctrl+C is a key), 143 for SIGTERM
+  125      a program was waiting for input and the script was used up
 )";
 }
 

@@ -49,6 +49,9 @@ std::unique_ptr<FrontEnd> OpenFrontEnd(FrontEndChoice choice) {
                    "Нет ни экра+на, ни термина+ла.");
 }
 
+// Should the device stall, the desk still ends.
+constexpr std::chrono::seconds kLongestLastWords{10};
+
 int RunMachine(Host& host, LiveWorld& world) {
   return host.Run(world, [&](int link, Timeline& timeline) {
     for (bool readable = false; !readable;) {
@@ -66,11 +69,13 @@ int RunBesideFrontEnd(Host& host, FrontEnd& front_end, const OpenedLoudspeaker& 
   if (!sound.complaint.empty()) notices.push_back(sound.complaint);
   LiveWorld world(host.State(), front_end, *sound.loudspeaker, sound.complaint.empty(),
                   std::move(notices));
-  const EndingSignalWatch signals([&] { world.Post(CloseRequest{}); });
+  const EndingSignalWatch signals([&](int number) { world.Post(CloseRequest{number}); });
   std::packaged_task<int()> machine([&] { return RunMachine(host, world); });
   std::future<int> status = machine.get_future();
   const std::jthread machine_thread([&] {
     machine();
+    // The last words, such as why a command was not run, are heard whole.
+    world.LetSoundEnd(kLongestLastWords);
     front_end.Stop();
   });
   front_end.Run([&](const InputEvent& event) { world.Post(event); });

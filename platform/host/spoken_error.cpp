@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <future>
+#include <thread>
 
 #include "base/code_page.h"
+#include "base/nearest_character.h"
 #include "platform/host/audio/open_loudspeaker.h"
 
 namespace platform {
@@ -25,16 +26,19 @@ bool WantsVoice(std::span<const std::string> arguments) {
 }
 
 std::string WhyNotStarted(std::string_view reason) {
-  return base::FromUtf8("Ток деск не мо+жет нача+ть рабо+ту. ") + base::FromUtf8(reason) + ',';
+  return base::FromUtf8("Ток деск не мо+жет нача+ть рабо+ту. ") + base::FromUtf8Nearest(reason) +
+         ',';
 }
 
 void SayWhyNotStarted(std::string_view reason) {
+  using namespace std::chrono_literals;
   const OpenedLoudspeaker sound = OpenLoudspeaker();
   if (!sound.complaint.empty()) return;
-  std::promise<void> heard;
-  std::future<void> done = heard.get_future();
-  sound.loudspeaker->Say(WhyNotStarted(reason), kVoice, kTempo, [&heard] { heard.set_value(); });
-  done.wait_for(kLongestWait);
+  sound.loudspeaker->Say(WhyNotStarted(reason), kVoice, kTempo, [] {});
+  const auto until = std::chrono::steady_clock::now() + kLongestWait;
+  while (!sound.loudspeaker->Quiet() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(10ms);
+  }
   sound.loudspeaker->Hush();
 }
 

@@ -1,6 +1,7 @@
 // What a front end tells the machine.
 #pragma once
 
+#include <csignal>
 #include <variant>
 
 #include "platform/api/layouts.h"
@@ -37,7 +38,11 @@ struct MouseButtonChange {
   bool down = true;
 };
 
-struct CloseRequest {};
+// The machine is to close, because of a signal. Closing the window or losing the terminal is a
+// hangup.
+struct CloseRequest {
+  int signal = SIGHUP;
+};
 
 using InputEvent =
     std::variant<KeyChange, KeyTyped, FocusLost, MouseMoved, MouseButtonChange, CloseRequest>;

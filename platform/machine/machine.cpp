@@ -81,7 +81,10 @@ int Machine::Operate(const std::function<void(Interpreter&)>& work) {
     timeline_.SwitchOff();
   }
   sound_.Silence();
-  return timeline_.IsOff() ? kSwitchedOffStatus : interpreter_.ErrorLevel();
+  if (timeline_.IsOff()) return kSwitchedOffStatus;
+  // What was being done may not have been finished or saved, so closing is never a success.
+  if (timeline_.ClosingSince()) return kSignalledStatus + timeline_.ClosingSignal();
+  return interpreter_.Status();
 }
 
 std::optional<int> Machine::Launch(std::string_view program, std::string_view command_tail) {

@@ -15,6 +15,8 @@
 namespace platform {
 
 inline constexpr int kCrashedErrorLevel = 255;
+// Added to the number of the signal that closed the machine, as a shell does.
+inline constexpr int kSignalledStatus = 128;
 
 class ProgramRunner {
  public:
@@ -37,7 +39,8 @@ class Machine final : private InterpreterHost {
   Machine(SharedState& state, World& world, Files& files, ProgramRunner& runner,
           Transcript& transcript, MachineOptions options);
 
-  // Does `work` with the interpreter, and gives the machine's exit status: the last ERRORLEVEL, or
+  // Does `work` with the interpreter, and gives the machine's exit status: the status of the last
+  // line (Interpreter::Status), kSignalledStatus plus the signal when it was asked to close, or
   // kSwitchedOffStatus.
   int Operate(const std::function<void(Interpreter&)>& work);
 

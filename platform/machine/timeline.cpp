@@ -54,8 +54,10 @@ void Timeline::Pass(Activity activity, std::optional<Instant> deadline) {
 void Timeline::Deliver(const std::vector<InputEvent>& events) {
   for (const InputEvent& event : events) {
     input_.Deliver(event);
-    if (std::holds_alternative<CloseRequest>(event) && !closing_since_) {
+    const auto* close = std::get_if<CloseRequest>(&event);
+    if (close && !closing_since_) {
       closing_since_ = state_.time.Now();
+      closing_signal_ = close->signal;
     }
   }
 }

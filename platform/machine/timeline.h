@@ -35,6 +35,8 @@ class Timeline final : public Waits {
   }
   // When the machine was asked to close.
   std::optional<Instant> ClosingSince() const { return closing_since_; }
+  // The signal that asked for it first; a closed window counts as a hangup.
+  int ClosingSignal() const { return closing_signal_; }
   // The program that is in front from now on has not been told yet.
   void ChangeProgram() { program_told_ = false; }
 
@@ -55,6 +57,7 @@ class Timeline final : public Waits {
   InputDevices& input_;
   ResidentSlot& resident_;
   std::optional<Instant> closing_since_;
+  int closing_signal_ = 0;
   bool program_told_ = false;
   bool off_ = false;
 };

@@ -61,8 +61,7 @@ std::vector<Statistics::Fact> Statistics::FactsOf(const DocWindow& window, std::
          LengthAndNumber(stats.longest));
     text(" Самая короткая строка :  "_cp, "Са+мая коро+ткая строка+: "_cp,
          LengthAndNumber(stats.shortest));
-    // A common indent is not measured.
-    number(" Левый отступ :  "_cp, "Ле+вый о+тступ: "_cp, 0);
+    number(" Левый отступ :  "_cp, "Ле+вый о+тступ: "_cp, stats.left_indent);
   }
   text(" Общее звучание :  "_cp, "О+бщее звуча+ние: "_cp,
        reading_time_.EstimateReadingTime(window, 1, window.LineCount()));

@@ -55,23 +55,27 @@ bool TextExport::AskAndWrite(const Lines& lines, Question question, HelpTopic he
     ui_.SayNoAccess();
     return false;
   }
-  if (!WriteFile(lines, *path, *mode)) {
-    ShowError(ui_, Error::kCannotCreateFile);
+  const DocumentPaths& own = lines.window.paths;
+  if (mode == WriteMode::kOverwrite &&
+      (files_.SameFile(*path, own.source) || files_.SameFile(*path, own.file))) {
+    ShowError(ui_, Error::kCannotCreateFile, "э+то откры+тый докуме+нт"_cp);
+    return false;
+  }
+  if (const base::DosError error = WriteFile(lines, *path, *mode); base::Failed(error)) {
+    ShowError(ui_, Error::kCannotCreateFile, WhyNotWritten(error));
     return false;
   }
   if (mode == WriteMode::kCreate) ui_.voice.Say("Со+здан фа+йл "_cp + base::FileNameOf(*path));
   return true;
 }
 
-bool TextExport::WriteFile(const Lines& lines, const std::string& path, WriteMode mode) {
-  const DocumentPaths& own = lines.window.paths;
-  const bool is_own = files_.SameFile(path, own.source) || files_.SameFile(path, own.file);
-  if (is_own && mode == WriteMode::kOverwrite) return false;
+base::DosError TextExport::WriteFile(const Lines& lines, const std::string& path, WriteMode mode) {
   const platform::OpenFile file = files_.Replace(path);
-  if (!file) return false;
+  if (!file) return file.Error();
   base::LineWriter writer(**file);
-  if (mode == WriteMode::kAppend && !CopyOldText(path, writer)) return false;
-  return WriteLines(lines, writer) && !base::Failed((*file)->Close());
+  if (mode == WriteMode::kAppend && !CopyOldText(path, writer)) return base::DosError::kReadFault;
+  if (const base::DosError error = WriteLines(lines, writer); base::Failed(error)) return error;
+  return (*file)->Close();
 }
 
 bool TextExport::CopyOldText(const std::string& path, base::LineWriter& writer) {
@@ -89,14 +93,15 @@ bool TextExport::CopyOldText(const std::string& path, base::LineWriter& writer) 
   return old.Faults() == 0;
 }
 
-bool TextExport::WriteLines(const Lines& lines, base::LineWriter& writer) {
+base::DosError TextExport::WriteLines(const Lines& lines, base::LineWriter& writer) {
   Document& document = *lines.window.document;
   const int faults = document.ReadFaults();
   for (LineNumber line = lines.first; line <= lines.last; ++line) {
     writer.WriteLine(document.GetLine(line));
     if (lines.click) ui_.sounds.Click(10000);
   }
-  return !base::Failed(writer.Flush()) && document.ReadFaults() == faults;
+  if (const base::DosError error = writer.Flush(); base::Failed(error)) return error;
+  return document.ReadFaults() == faults ? base::DosError::kNone : base::DosError::kReadFault;
 }
 
 void TextExport::PrintLines(const Lines& lines) {

@@ -32,9 +32,9 @@ class TextExport {
   // False when the user has cancelled it or has been told that it failed.
   bool AskAndWrite(const Lines& lines, Question question, HelpTopic help, std::string& last_answer);
   // The file is changed wholly or not at all.
-  bool WriteFile(const Lines& lines, const std::string& path, WriteMode mode);
+  base::DosError WriteFile(const Lines& lines, const std::string& path, WriteMode mode);
   bool CopyOldText(const std::string& path, base::LineWriter& writer);
-  bool WriteLines(const Lines& lines, base::LineWriter& writer);
+  base::DosError WriteLines(const Lines& lines, base::LineWriter& writer);
   void PrintLines(const Lines& lines);
 
   Ui ui_;

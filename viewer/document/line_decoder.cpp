@@ -15,7 +15,7 @@ constexpr std::size_t kMaxLoadedRuleLength = 70;
 
 }  // namespace
 
-std::string LineDecoder::Decode(std::string_view bytes, StoredIn stored) {
+std::string LineDecoder::Decode(std::string_view bytes, StoredIn stored, int cut_indent) {
   std::string line(bytes);
   if (settings_.Q_Printable) line = DecodeQuotedPrintable(std::move(line));
   const auto translate = [&](std::string& run) {
@@ -34,6 +34,7 @@ std::string LineDecoder::Decode(std::string_view bytes, StoredIn stored) {
   if (settings_.Tab) ExpandTabs(line);
   RemoveControlCharacters(line);
   if (settings_.Latin2Russ) RepairLookAlikes(line);
+  if (cut_indent > 0 && !IsBlank(line)) line.erase(0, cut_indent);
   if (settings_.Change_Frag) ApplyReplacements(Rules(), line);
   return line;
 }

@@ -16,7 +16,9 @@ class LineDecoder {
   LineDecoder(platform::Files& files, const ViewerSettings& settings)
       : files_(files), settings_(settings) {}
 
-  std::string Decode(std::string_view bytes, StoredIn stored = StoredIn::kItsCodePage);
+  // `cut_indent` characters are cut off the left of a line that is not blank.
+  std::string Decode(std::string_view bytes, StoredIn stored = StoredIn::kItsCodePage,
+                     int cut_indent = 0);
 
   // Loaded rules stay in force, whatever becomes of their file, until they are released.
   void LoadReplacements();

@@ -19,7 +19,9 @@ TemporaryFile::TemporaryFile(platform::Files& files, std::minstd_rand& random,
   for (int i = 0; i < kNumberedNames && (path.empty() || files.Find(path)); ++i) {
     path = base::JoinPath(directory, std::to_string((first_number + i) % kNumberedNames) + ".TMP");
   }
-  file_ = files.Open(path, platform::OpenMode::kCreateNew).ValueOr(nullptr);
+  platform::OpenFile opened = files.Open(path, platform::OpenMode::kCreateNew);
+  error_ = opened.Error();
+  file_ = std::move(opened).ValueOr(nullptr);
   if (file_) path_ = files.FullPath(path);
 }
 

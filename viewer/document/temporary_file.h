@@ -23,11 +23,14 @@ class TemporaryFile {
   const std::string& Path() const { return path_; }
   // The open file, once; null when it could not be created.
   std::unique_ptr<platform::File> TakeFile() { return std::move(file_); }
+  // Why it could not be created, or kNone.
+  base::DosError Error() const { return error_; }
 
  private:
   platform::Files& files_;
   std::string path_;
   std::unique_ptr<platform::File> file_;
+  base::DosError error_ = base::DosError::kNone;
 };
 
 }  // namespace viewer

@@ -13,11 +13,13 @@ namespace viewer {
 
 class TextDocument final : public Document {
  public:
-  // `converted` is the file itself when it was made from another format.
+  // `converted` is the file itself when it was made from another format. With `remove_indent`
+  // the left indent of the statistics is cut off every line that is not blank.
   TextDocument(BufferedFile file, LineIndex index, const FileStats& stats,
                std::unique_ptr<TemporaryFile> converted, LineDecoder& decoder,
-               StoredIn stored = StoredIn::kItsCodePage)
+               StoredIn stored = StoredIn::kItsCodePage, bool remove_indent = false)
       : stored_(stored),
+        cut_indent_(remove_indent ? stats.left_indent : 0),
         converted_(std::move(converted)),
         file_(std::move(file)),
         index_(std::move(index)),
@@ -32,6 +34,7 @@ class TextDocument final : public Document {
 
  private:
   StoredIn stored_;
+  int cut_indent_;
   std::unique_ptr<TemporaryFile> converted_;
   BufferedFile file_;
   LineIndex index_;

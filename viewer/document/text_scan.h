@@ -10,6 +10,7 @@
 namespace viewer {
 
 // Lengths count modulo 256, and a last line without a line end is neither longest nor shortest.
+// The left indent is the fewest blanks that begin a line that is not blank.
 struct FileStats {
   struct Line {
     int length;
@@ -19,6 +20,7 @@ struct FileStats {
   Line longest = {0, 0};
   Line shortest = {kMaxLineLength, 0};
   LineNumber line_count = 0;
+  int left_indent = 0;
 };
 
 FileStats FileStatistics(BufferedFile& file);

@@ -6,11 +6,6 @@
 namespace viewer {
 namespace {
 
-struct NamedCharacter {
-  std::string_view name;
-  char32_t point;
-};
-
 // Sorted by name, as a byte string; case matters.
 // clang-format off
 constexpr NamedCharacter kNamedCharacters[] = {
@@ -77,5 +72,7 @@ std::optional<char32_t> NamedCharacterOf(std::string_view name) {
   if (found == std::end(kNamedCharacters) || found->name != name) return std::nullopt;
   return found->point;
 }
+
+std::span<const NamedCharacter> NamedCharacters() { return kNamedCharacters; }
 
 }  // namespace viewer

@@ -127,7 +127,7 @@ struct ViewerSettings {
   bool LoadSound = true;
 
   // [STARTUP]
-  bool Indent_Control = true;  // Only kept, like Arc_Control.
+  bool Indent_Control = true;
   bool DBF_Control = true;
   bool Arc_Control = true;
   bool Html_Control = true;

@@ -25,4 +25,17 @@ base::DosError ReadingError(platform::Files& files, std::string_view path);
 // Said of a file that is there but cannot be read, whatever it was wanted for.
 inline constexpr base::Literal kNoAccessWords = "Нет досту+па"_cp;
 
+// Why a file could not be written, as the other programs say it; empty where the error does not
+// tell.
+constexpr std::string_view WhyNotWritten(base::DosError error) {
+  switch (error) {
+    case base::DosError::kWriteFault: return "нет ме+ста на ди+ске"_cp;
+    case base::DosError::kAccessDenied: return "нет пра+ва за+писи"_cp;
+    case base::DosError::kFileNotFound:
+    case base::DosError::kPathNotFound: return "нет тако+го катало+га"_cp;
+    case base::DosError::kBadDrive: return "нет тако+го ди+ска"_cp;
+    default: return {};
+  }
+}
+
 }  // namespace viewer

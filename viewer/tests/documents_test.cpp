@@ -184,7 +184,7 @@ TEST_F(DocumentsTest, AConvertedTextThatCannotBeWrittenIsReported) {
       return operation.kind == kind ? base::DosError::kWriteFault : base::DosError::kNone;
     });
     View("PAGE.HTM", "Enter, Enter");
-    EXPECT_THAT(Heard(), Tells({"Не удается создать файл", "загру+жено"}));
+    EXPECT_THAT(Heard(), Tells({"Не удается создать файл", "нет места на диске", "загру+жено"}));
   }
 }
 
@@ -297,6 +297,23 @@ TEST_F(DocumentsTest, StatisticsAreShownAndSpoken) {
                           "короткая строка :  0:2", "звучание :  00:01:26"}) {
     EXPECT_THAT(ScreenText(), HasSubstr(row));
   }
+}
+
+TEST_F(DocumentsTest, AnIndentedTextOffersToCutItsLeftIndent) {
+  // The blank line and the deeper one leave the indent at four.
+  disk.Write("A.TXT", "    раз\n\n      два\n    три");
+  View("A.TXT", "Enter, Ctrl+S, 6");
+  EXPECT_THAT(Heard(), Tells({"Левый отступ 4 символов. Удалять", "Левый отступ: 4"}));
+  EXPECT_THAT(ScreenText(), HasSubstr("Левый отступ :  4"));
+  View("A.TXT", "Enter, Down, Down");
+  EXPECT_THAT(ScreenText(), HasSubstr("║  два"));
+  EXPECT_THAT(ScreenText(), HasSubstr("║три"));
+
+  View("A.TXT", "Esc");
+  EXPECT_EQ(TopLine(), "    раз");
+  Set("Indent_Control= off");
+  View("A.TXT", "");
+  EXPECT_THAT(Heard(), Not(Tells({"Левый отступ"})));
 }
 
 TEST(DocumentsOrdeal, EarlierPositionsAndAnswersSurviveAnyFault) {

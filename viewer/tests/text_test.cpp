@@ -75,6 +75,34 @@ TEST(CodePages, LinesOfFramesAndNumbersHaveNoVoteAndShortLettersAreRecognised) {
   }
 }
 
+TEST(CodePages, ShortTextsInSmallLettersInCapitalsAndSignedWithInitialsAreRecognised) {
+  const std::vector<std::vector<std::string_view>> kTexts = {
+      {"мороз и солнце; день чудесный!", "ещё ты дремлешь, друг прелестный -",
+       "пора, красавица, проснись:"},
+      {"привет, как дела?"},
+      {"спасибо"},
+      {"ВНИМАНИЕ! ПИСЬМО СОСЕДУ"},
+      {"ЛОЗУНГ ПРОФЕССОРА БЛОКА", " Прости и помни."},
+      {"Любовь - лучшая косметика.", "-- А.С.П."},
+      {"Прости и помни.", "-- С.Е.Лец"},
+      {"Учиться никогда не поздно.", "-- А. Давидович"},
+      {"налаштування основні, і все"},
+  };
+  const CodeTable normal = ParseUserTable("");
+  const std::pair<const CodeTable&, CodePage> kCodePages[] = {
+      {Cp1251To866(), CodePage::kWindows},
+      {Koi8To866(), CodePage::kKoi8},
+      {normal, CodePage::kNormal},
+  };
+  for (const auto& lines : kTexts) {
+    for (const auto& [table, code_page] : kCodePages) {
+      CodePageVote vote;
+      for (const std::string_view line : lines) vote.Add(StoredAs(line, table));
+      EXPECT_EQ(vote.Winner(), code_page) << lines.front() << " in " << static_cast<int>(code_page);
+    }
+  }
+}
+
 TEST(CodePages, AKoi8DocumentOfTablesIsKoi8) {
   CodePageVote vote;
   vote.Add(StoredAs("Расписание поездов", Koi8To866()));
@@ -96,6 +124,15 @@ std::string AllLetters(std::string_view letters_above_7f) {
   std::string letters(letters_above_7f);
   for (int code = 0xC0; code <= 0xFF; ++code) letters += static_cast<char>(code);
   return letters;
+}
+
+TEST(CodePages, ASignThatOursLacksIsItsNearFormAndNeverAQuestionMark) {
+  std::string windows = "\xA9 \xCC\xE0\xF0\xEA\xE0\xAE\x99 \xA7\xB6 \x86\x87";
+  RecodeWindows(windows);
+  EXPECT_EQ(base::ToUtf8(windows), "(c) Марка(R)TM #| +++");
+  std::string koi8 = "\xBF 2000";
+  RecodeKoi8(koi8);
+  EXPECT_EQ(koi8, "(c) 2000");
 }
 
 TEST(CodePages, NoSignBecomesALetterAndEveryUkrainianLetterArrives) {

@@ -24,11 +24,18 @@ TEST_F(WritingTest, AnExistingFileIsOverwrittenExtendedOrLeft) {
 TEST_F(WritingTest, TheDocumentItselfIsNeverOverwritten) {
   disk.Write("PAGE.HTM", "<p>раз");
   Read("F2, type d:\\.\\book.txt., Enter, Enter");
-  EXPECT_THAT(HeardLast(), Tells({"Не удается создать файл"}));
+  EXPECT_THAT(HeardLast(), Tells({"Не удается создать файл", "это открытый документ"}));
   Read("Down, Ctrl+K, Ctrl+K, Ctrl+K, Ctrl+W, type BOOK.TXT, Enter, Enter");
   View("PAGE.HTM", "Enter, F2, type PAGE.HTM, Enter, Enter");
   EXPECT_EQ(disk.Read("BOOK.TXT"), kBook);
   EXPECT_EQ(disk.Read("PAGE.HTM"), "<p>раз");
+}
+
+TEST_F(WritingTest, AFileThatTheDiskHasNoRoomForIsSaidSo) {
+  disk.FailWrites();
+  Read("F2, type OUT.TXT, Enter");
+  EXPECT_THAT(HeardLast(), Tells({"Не удается создать файл", "нет места на диске"}));
+  EXPECT_FALSE(disk.Exists("OUT.TXT"));
 }
 
 TEST_F(WritingTest, TheDocumentAndTheBlockArePrinted) {

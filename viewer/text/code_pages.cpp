@@ -1,6 +1,7 @@
 #include "viewer/text/code_pages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -40,14 +41,19 @@ constexpr CodeTable FromUpperHalf(std::u32string_view upper_half) {
 
 constexpr CodeTable kCp1251To866 = FromUpperHalf(kWindows1251);
 
-// The bytes of Windows-1251 that become more than one of ours.
-constexpr std::array<std::string_view, 256> kLongerFromWindows = [] {
-  std::array<std::string_view, 256> longer{};
+using LongerForms = std::array<std::string_view, 256>;
+
+// The bytes of a code page that become more than one of ours.
+constexpr LongerForms LongerFrom(std::u32string_view upper_half) {
+  LongerForms longer{};
   for (int code = 0x80; code < 256; ++code) {
-    longer[code] = base::LongerNearForm(kWindows1251[code - 0x80]);
+    longer[code] = base::LongerNearForm(upper_half[code - 0x80]);
   }
   return longer;
-}();
+}
+
+constexpr LongerForms kLongerFromWindows = LongerFrom(kWindows1251);
+constexpr LongerForms kLongerFromKoi8 = LongerFrom(kKoi8U);
 constexpr CodeTable kKoi8To866 = FromUpperHalf(kKoi8U);
 
 // KOI8-U puts its eight letters where KOI8-R has frame pieces of mixed single and double lines,
@@ -116,6 +122,121 @@ std::vector<bool> Koi8FramePieces(std::string_view line) {
   return frame;
 }
 
+// How often each letter is met in Russian and Ukrainian texts, in letters of ten thousand; a letter
+// of both languages takes the larger of its two figures.
+struct LetterFrequency {
+  char small;
+  int per_ten_thousand;
+};
+// clang-format off
+constexpr LetterFrequency kLetterFrequencies[] = {
+    {U'о'_cp, 1097}, {U'е'_cp, 845}, {U'а'_cp, 801}, {U'и'_cp, 735}, {U'н'_cp, 670},
+    {U'т'_cp, 626},  {U'і'_cp, 600}, {U'с'_cp, 547}, {U'в'_cp, 530}, {U'р'_cp, 473},
+    {U'л'_cp, 440},  {U'к'_cp, 360}, {U'у'_cp, 340}, {U'д'_cp, 330}, {U'м'_cp, 321},
+    {U'п'_cp, 290},  {U'я'_cp, 220}, {U'з'_cp, 220}, {U'ы'_cp, 190}, {U'ь'_cp, 174},
+    {U'г'_cp, 170},  {U'б'_cp, 159}, {U'ч'_cp, 144}, {U'й'_cp, 121}, {U'х'_cp, 120},
+    {U'ж'_cp, 94},   {U'ю'_cp, 80},  {U'ш'_cp, 73},  {U'ц'_cp, 70},  {U'ї'_cp, 60},
+    {U'є'_cp, 40},   {U'щ'_cp, 40},  {U'э'_cp, 32},  {U'ф'_cp, 30},  {U'ё'_cp, 20},
+    {U'ъ'_cp, 4},    {U'ґ'_cp, 1},
+};
+// clang-format on
+constexpr int kAlphabet = std::size(kLetterFrequencies);
+// A reading that is nearly three times likelier for each letter, in the tenths of LetterWeights.
+constexpr int kClearLead = 10;
+
+// What a letter tells of a reading: how much likelier it is than a letter taken by chance, as a
+// natural logarithm in tenths. Any other character tells nothing.
+const std::array<int, 256>& LetterWeights() {
+  static const std::array<int, 256> weights = [] {
+    std::array<int, 256> table{};
+    for (const auto [small, per_ten_thousand] : kLetterFrequencies) {
+      const double likelier = per_ten_thousand * kAlphabet / 10'000.0;
+      table[small] = table[base::UpperLetter(small)] =
+          static_cast<int>(std::lround(10 * std::log(likelier)));
+    }
+    return table;
+  }();
+  return weights;
+}
+
+// What the case of a word's letters tells, in the same tenths. Most words are in small letters,
+// some begin with a capital or are written in capitals, and hardly any has a capital after a small
+// letter: a reading that makes "Привет" into "пРИВЕТ" is the wrong one. A line in capitals, or of
+// initials, is weighed by its letters, which the case of one word does not outweigh.
+enum WordCase { kSmall, kCapitalOnly, kCapitalised, kCapitals, kMixed };
+constexpr int kCaseWeights[] = {0, -15, -20, -25, -70};
+
+class WordCaseOf {
+ public:
+  void Add(char letter) {
+    const bool capital = base::IsCapitalLetter(letter);
+    if (letters_ == 0) {
+      first_capital_ = capital;
+    } else if (capital) {
+      later_capitals_ = true;
+    } else {
+      later_small_ = true;
+    }
+    ++letters_;
+  }
+  WordCase Case() const {
+    if (!first_capital_) return later_capitals_ ? kMixed : kSmall;
+    if (letters_ == 1) return kCapitalOnly;
+    if (later_capitals_ && later_small_) return kMixed;
+    return later_capitals_ ? kCapitals : kCapitalised;
+  }
+  bool Empty() const { return letters_ == 0; }
+
+ private:
+  int letters_ = 0;
+  bool first_capital_ = false;
+  bool later_capitals_ = false;
+  bool later_small_ = false;
+};
+
+constexpr std::string_view kVowels = "аеёиоуыэюяєіїАЕЁИОУЫЭЮЯЄІЇ"_cp;
+
+// Words of the two languages seldom have three consonants in a row, and a wrong reading of
+// capitals often does: "ЛОЗУНГ ПРОФЕССОРА" in Windows-1251 is "кнгсмц опнтеяянпю" in KOI8, of
+// letters that are common enough.
+constexpr int kManyConsonants = 3;
+constexpr int kManyConsonantsWeight = -30;
+
+// How well a reading of the line fits Russian or Ukrainian: its letters, the runs of its
+// consonants, and the case of its words. A byte that a translation leaves alone is no letter of its
+// code page, whatever it is in ours, and a frame piece is no letter of either.
+int Fit(std::string_view line, std::string_view translated, const std::vector<bool>& frame,
+        bool translated_itself = true) {
+  int fit = 0;
+  WordCaseOf word;
+  int consonants = 0;  // in a row, at the end of the word so far
+  const auto end_word = [&] {
+    if (!word.Empty()) fit += kCaseWeights[word.Case()];
+    word = {};
+    consonants = 0;
+  };
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = translated[i];
+    if ((translated_itself && c == line[i]) || frame[i] || !base::IsCyrillicLetter(c)) {
+      end_word();
+      continue;
+    }
+    fit += LetterWeights()[c];
+    consonants = base::Contains(kVowels, c) ? 0 : consonants + 1;
+    if (consonants >= kManyConsonants) fit += kManyConsonantsWeight;
+    word.Add(c);
+  }
+  end_word();
+  return fit;
+}
+
+int FitAs(std::string_view line, const std::vector<bool>& frame, CodePageGuess reading) {
+  std::string translated(line);
+  if (reading == CodePageGuess::kWindows) Recode(translated, kCp1251To866);
+  if (reading == CodePageGuess::kKoi8) RecodeKoi8(translated);
+  return Fit(line, translated, frame, reading != CodePageGuess::kNormal);
+}
+
 // A byte that its translation leaves alone is no letter of that code page, whatever it is in
 // ours, and a frame piece is no letter of either. The Ukrainian vowels count too: the frequent і
 // of Windows-1251 is Ё in KOI8.
@@ -124,34 +245,29 @@ std::ptrdiff_t CountVowels(std::string_view line, std::string_view translated,
   std::ptrdiff_t vowels = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = translated[i];
-    vowels += c != line[i] && !frame[i] && base::Contains("аеёиоуыэюяєіїАЕЁИОУЫЭЮЯЄІЇ"_cp, c);
+    vowels += c != line[i] && !frame[i] && base::Contains(kVowels, c);
   }
   return vowels;
 }
 
-std::string Recoded(std::string_view line, const CodeTable& table) {
-  std::string text(line);
-  Recode(text, table);
-  return text;
-}
-
-// The vowels of the two decide where they are clear: the leader has twice as many, and two more.
-// Otherwise the small letters do, where the line has letters of both halves: in Windows-1251 most
-// letters are small and lie in E0h-FFh, in KOI8 they lie in C0h-DFh. A short Windows-1251 line
-// has many of KOI8's vowels, since they are its common letters а б е й п с х щ ь.
+// The vowels of the two readings decide where they are clear: the leader has twice as many, and
+// two more. Otherwise every letter is weighed, with the case of its word: Windows-1251 and KOI8
+// have the same letters in their upper halves, in other places and with the cases exchanged, so
+// each reading of the other's text gives rare letters, and words that are capitals but for their
+// first letter. A short Windows-1251 line has many of KOI8's vowels, since they are its common
+// letters а б е й п с х щ ь.
 CodePageGuess WindowsOrKoi8(std::string_view line, const std::vector<bool>& frame) {
+  std::string windows(line);
+  Recode(windows, kCp1251To866);
   std::string koi8(line);
   RecodeKoi8(koi8);
-  const std::ptrdiff_t windows = CountVowels(line, Recoded(line, kCp1251To866), frame);
+  const std::ptrdiff_t windows_vowels = CountVowels(line, windows, frame);
   const std::ptrdiff_t koi8_vowels = CountVowels(line, koi8, frame);
-  const std::ptrdiff_t upper = std::ranges::count_if(line, [](char c) { return c >= 0xE0; });
-  const std::ptrdiff_t lower =
-      std::ranges::count_if(line, [](char c) { return c >= 0xC0; }) - upper;
-  const auto vowels_clear = std::max(windows, koi8_vowels) >= 2 * std::min(windows, koi8_vowels) &&
-                            std::abs(windows - koi8_vowels) >= 2;
-  const std::ptrdiff_t lead = !vowels_clear && upper > 0 && lower > 0 && upper != lower
-                                  ? upper - lower
-                                  : windows - koi8_vowels;
+  const bool vowels_clear =
+      std::max(windows_vowels, koi8_vowels) >= 2 * std::min(windows_vowels, koi8_vowels) &&
+      std::abs(windows_vowels - koi8_vowels) >= 2;
+  const std::ptrdiff_t lead = vowels_clear ? windows_vowels - koi8_vowels
+                                           : Fit(line, windows, frame) - Fit(line, koi8, frame);
   if (lead == 0) return CodePageGuess::kUndecided;
   return lead > 0 ? CodePageGuess::kWindows : CodePageGuess::kKoi8;
 }
@@ -184,21 +300,34 @@ void Recode(std::string& text, const CodeTable& table) {
   for (char& c : text) c = table[c];
 }
 
-void RecodeWindows(std::string& text) {
-  const auto longer = [](char c) { return !kLongerFromWindows[c].empty(); };
-  if (std::ranges::none_of(text, longer)) return Recode(text, kCp1251To866);
+namespace {
+
+// Each byte becomes `one` of it, or its longer form, which takes only the room that a full line
+// has left, as a tab does.
+template <typename One>
+void RecodeWithLongerForms(std::string& text, const LongerForms& longer, One one) {
+  const auto has_longer = [&](std::size_t i) { return !longer[text[i]].empty(); };
   std::string recoded;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    // As a tab does, a longer form takes only the room that a full line has left.
-    const bool fits = recoded.size() + kLongerFromWindows[text[i]].size() + (text.size() - i - 1) <=
-                      kMaxLineLength;
-    if (longer(text[i]) && fits) {
-      recoded += kLongerFromWindows[text[i]];
+    const bool fits =
+        recoded.size() + longer[text[i]].size() + (text.size() - i - 1) <= kMaxLineLength;
+    if (has_longer(i) && fits) {
+      recoded += longer[text[i]];
     } else {
-      recoded += kCp1251To866[text[i]];
+      recoded += one(i);
     }
   }
   text = std::move(recoded);
+}
+
+}  // namespace
+
+void RecodeWindows(std::string& text) {
+  if (std::ranges::none_of(text, [](char c) { return !kLongerFromWindows[c].empty(); })) {
+    return Recode(text, kCp1251To866);
+  }
+  RecodeWithLongerForms(text, kLongerFromWindows,
+                        [&](std::size_t i) { return kCp1251To866[text[i]]; });
 }
 
 void RecodeKoi8(std::string& text) {
@@ -219,36 +348,50 @@ void RecodeKoi8(std::string& text) {
   for (std::size_t i = text.size(); i-- > 1;) {
     if (IsLetterOrFrame(text[i - 1]) && joined(i, i - 1)) frame[i - 1] = true;
   }
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    text[i] = frame[i] ? kKoi8Pieces[text[i]].ours : kKoi8To866[text[i]];
+  const auto one = [&](std::size_t i) {
+    return frame[i] ? kKoi8Pieces[text[i]].ours : kKoi8To866[text[i]];
+  };
+  if (std::ranges::none_of(text, [](char c) { return !kLongerFromKoi8[c].empty(); })) {
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = one(i);
+    return;
   }
+  RecodeWithLongerForms(text, kLongerFromKoi8, one);
 }
 
 void RepairLookAlikes(std::string& text) { Recode(text, kLookAlikes); }
 
-CodePageGuess DetectCodePage(std::string_view line) {
+LineGuess GuessLine(std::string_view line) {
   const std::vector<bool> frame = Koi8FramePieces(line);
-  std::ptrdiff_t high = 0, ours = 0;
+  int high = 0, ours = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
     high += line[i] >= kFirstWindowsLetter;
     ours += IsRussianLetter(line[i]) && !frame[i];
   }
-  const auto latin = std::ranges::count_if(line, base::IsLatinLetter);
-  if (high == 0 && ours == 0 && latin == 0) return CodePageGuess::kNoLetters;
-  if (latin > ours && latin > high) return CodePageGuess::kLatin;
-  if (ours > high) return CodePageGuess::kNormal;
-  if (ours == high) return CodePageGuess::kUndecided;
-  return WindowsOrKoi8(line, frame);
+  const int latin = static_cast<int>(std::ranges::count_if(line, base::IsLatinLetter));
+  const int letters = std::max(high, ours);
+  if (letters == 0 && latin == 0) return {CodePageGuess::kNoLetters, 0};
+  if (latin > ours && latin > high) return {CodePageGuess::kLatin, latin};
+  if (ours > high) return {CodePageGuess::kNormal, ours};
+  if (ours < high) return {WindowsOrKoi8(line, frame), high};
+  // The letters а..с of Windows-1251 are р..ё of ours, so "спасибо" may be either, and so may
+  // "рыть". Only a reading that fits much better decides.
+  const CodePageGuess foreign = WindowsOrKoi8(line, frame);
+  const bool fits_better =
+      foreign != CodePageGuess::kUndecided &&
+      FitAs(line, frame, foreign) - FitAs(line, frame, CodePageGuess::kNormal) > kClearLead * ours;
+  return {fits_better ? foreign : CodePageGuess::kUndecided, ours};
 }
 
+CodePageGuess DetectCodePage(std::string_view line) { return GuessLine(line).guess; }
+
 void CodePageVote::Add(std::string_view stored) {
-  if (votes_ == kMaxVotes) return;  // Every line of a book comes here.
+  if (lines_ == kMaxVotes) return;  // Every line of a book comes here.
   const std::string line =
       stored_ == StoredIn::kItsCodePageAndOurs ? WithoutOurs(stored) : std::string(stored);
-  const CodePageGuess guess = DetectCodePage(line);
-  if (guess == CodePageGuess::kNoLetters) return;
-  ++votes_;
-  ++counts_[static_cast<int>(guess)];
+  const LineGuess guess = GuessLine(line);
+  if (guess.guess == CodePageGuess::kNoLetters) return;
+  ++lines_;
+  counts_[static_cast<int>(guess.guess)] += guess.letters;
 }
 
 std::optional<CodePage> CodePageVote::Winner() const {

@@ -65,9 +65,17 @@ void RepairLookAlikes(std::string& text);
 // has no vote.
 enum class CodePageGuess { kUndecided, kNormal, kWindows, kKoi8, kLatin, kNoLetters };
 
+// A line's guess, and the letters that it is made of.
+struct LineGuess {
+  CodePageGuess guess;
+  int letters;
+};
+
+LineGuess GuessLine(std::string_view line);
 CodePageGuess DetectCodePage(std::string_view line);
 
-// A document's first lines that have letters have one vote each.
+// A document's first lines that have letters vote, each with the weight of its letters, so that a
+// signature of initials does not outvote the text above it.
 class CodePageVote {
  public:
   explicit CodePageVote(StoredIn stored = StoredIn::kItsCodePage) : stored_(stored) {}
@@ -77,8 +85,8 @@ class CodePageVote {
 
  private:
   StoredIn stored_;
-  std::array<int, 5> counts_{};
-  int votes_ = 0;
+  std::array<int, 5> counts_{};  // letters, by guess
+  int lines_ = 0;
 };
 
 }  // namespace viewer

@@ -115,4 +115,9 @@ void ShowError(const Ui& ui, Error error, base::DosError cause) {
   NoticeBox(ui, MessageOf(error).title, kNoAccessWords, kNoAccessWords);
 }
 
+void ShowError(const Ui& ui, Error error, std::string_view reason) {
+  if (reason.empty()) return ShowError(ui, error);
+  NoticeBox(ui, MessageOf(error).title, reason, reason);
+}
+
 }  // namespace viewer

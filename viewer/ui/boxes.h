@@ -28,5 +28,7 @@ void NoticeBox(const Ui& ui, std::string_view title, std::string_view explanatio
 void ShowError(const Ui& ui, Error error);
 // Of a file: one that is there but cannot be read is said so, in place of the explanation.
 void ShowError(const Ui& ui, Error error, base::DosError cause);
+// With the reason said after the title, and again on F1.
+void ShowError(const Ui& ui, Error error, std::string_view reason);
 
 }  // namespace viewer

@@ -67,14 +67,24 @@ DocWindow DocumentLoader::LoadConverted(const std::string& source, const Convert
                                         StoredIn stored) {
   const std::string name = std::string(StemOf(source)) + ".TXT";
   auto converted = std::make_unique<TemporaryFile>(files_, random_, settings_.Temp_Directory, name);
-  const std::unique_ptr<platform::File> text = converted->TakeFile();
-  const platform::OpenFile input = files_.Open(source, platform::OpenMode::kRead);
-  if (!text || !input || base::Failed(convert(**input, *text)) || base::Failed(text->Close())) {
-    ShowError(ui_, Error::kCannotCreateFile);
+  if (const base::DosError error = WriteConverted(source, convert, *converted);
+      base::Failed(error)) {
+    ShowError(ui_, Error::kCannotCreateFile, WhyNotWritten(error));
   }
   // Converted texts share one temporary name, so the source keeps their places and bookmarks apart.
   const DocumentPaths paths = {source, converted->Path(), source};
   return LoadText(paths, std::move(converted), stored);
+}
+
+base::DosError DocumentLoader::WriteConverted(const std::string& source, const Converter& convert,
+                                              TemporaryFile& converted) {
+  const std::unique_ptr<platform::File> text = converted.TakeFile();
+  if (!text) return converted.Error();
+  const platform::OpenFile input = files_.Open(source, platform::OpenMode::kRead);
+  // A fault of reading the page tells nothing of the text that was to be written.
+  if (!input) return base::DosError::kReadFault;
+  const base::DosError error = convert(**input, *text);
+  return base::Failed(error) ? error : text->Close();
 }
 
 DocWindow DocumentLoader::LoadText(const DocumentPaths& paths,
@@ -93,7 +103,8 @@ DocWindow DocumentLoader::LoadText(const DocumentPaths& paths,
     }
   }
   return {paths, std::make_unique<TextDocument>(std::move(file), std::move(index), loader.Stats(),
-                                                std::move(converted), decoder_, stored)};
+                                                std::move(converted), decoder_, stored,
+                                                loader.RemoveIndent())};
 }
 
 LineIndex DocumentLoader::NewIndex() {

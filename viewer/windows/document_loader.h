@@ -41,6 +41,9 @@ class DocumentLoader {
   bool Agreed(bool ask, std::string_view question);
   DocWindow LoadTable(const std::string& path);
   DocWindow LoadConverted(const std::string& source, const Converter& convert, StoredIn stored);
+  // kReadFault when the source cannot be opened.
+  base::DosError WriteConverted(const std::string& source, const Converter& convert,
+                                TemporaryFile& converted);
   DocWindow LoadText(const DocumentPaths& paths, std::unique_ptr<TemporaryFile> converted,
                      StoredIn stored = StoredIn::kItsCodePage);
   LineIndex NewIndex();

@@ -21,6 +21,7 @@ enum InterruptionButton { kGoOn, kStopLoading, kLeaveProgram };
 
 void TextLoader::Load() {
   Analyse();
+  AskAboutIndent();
   LimitToMemory();
   DrawLoadingBox();
   for (std::int64_t offset = 0; offset < file_.Size() && index_.Count() < limit_;) {
@@ -41,6 +42,13 @@ void TextLoader::Analyse() {
   ui_.display.ShowCursor(false);
   if (file_.Size() > kLongAnalysisSize) ui_.voice.Say("ана+лиз..."_cp);
   stats_ = FileStatistics(file_);
+}
+
+void TextLoader::AskAboutIndent() {
+  // A converted text's indent is the paragraphs' own, which the import has put there.
+  if (stats_.left_indent == 0 || !settings_.Indent_Control || converted_) return;
+  remove_indent_ = YesNoBox(ui_, "   Левый отступ "_cp + std::to_string(stats_.left_indent) +
+                                     " символов.  Удалять?   "_cp);
 }
 
 void TextLoader::LimitToMemory() {

@@ -16,16 +16,25 @@ class TextLoader {
  public:
   TextLoader(const Ui& ui, const MemoryGauge& memory, const ViewerSettings& settings,
              BufferedFile& file, LineIndex& index, StoredIn stored)
-      : ui_(ui), memory_(memory), settings_(settings), file_(file), index_(index), vote_(stored) {}
+      : ui_(ui),
+        memory_(memory),
+        settings_(settings),
+        file_(file),
+        index_(index),
+        vote_(stored),
+        converted_(stored != StoredIn::kItsCodePage) {}
 
   // Fills the index.
   void Load();
 
   const FileStats& Stats() const { return stats_; }
+  // The user has chosen to have the left indent cut off every line.
+  bool RemoveIndent() const { return remove_indent_; }
   const CodePageVote& Vote() const { return vote_; }
 
  private:
   void Analyse();
+  void AskAboutIndent();
   void LimitToMemory();
   // Gives how many bytes it has used up.
   std::size_t AddLines(std::int64_t offset, std::string_view block);
@@ -43,6 +52,8 @@ class TextLoader {
   FileStats stats_;
   CodePageVote vote_;
   LineNumber limit_ = std::numeric_limits<LineNumber>::max();
+  bool converted_;
+  bool remove_indent_ = false;
 };
 
 }  // namespace viewer

@@ -90,11 +90,25 @@ void Mixer::Hold(int channel, int hertz, int level) {
 void Mixer::Fill(std::span<Sample> buffer) {
   using Limits = std::numeric_limits<Sample>;
   const std::scoped_lock lock(mutex_);
+  if (Pending()) {
+    fills_since_pending_ = 0;
+    samples_since_pending_ = 0;
+  }
   for (Sample& sample : buffer) {
     sample = static_cast<Sample>(std::clamp<int>(NextSample(), Limits::min(), Limits::max()));
   }
   std::erase_if(timed_, [](const TimedWave& tone) { return tone.samples_left == 0; });
   ReportIfHeard();
+  if (!Pending()) {
+    fills_since_pending_ = std::min(fills_since_pending_ + 1, kFillsToBePlayed);
+    samples_since_pending_ = std::min(samples_since_pending_ + buffer.size(), kSamplesToBePlayed);
+  }
+}
+
+bool Mixer::Quiet() {
+  const std::scoped_lock lock(mutex_);
+  return !Pending() && fills_since_pending_ >= kFillsToBePlayed &&
+         samples_since_pending_ >= kSamplesToBePlayed;
 }
 
 void Mixer::AwaitSound(const std::stop_token& stop) {
@@ -114,6 +128,11 @@ int Mixer::NextSample() {
     speech_.pop_front();
   }
   return sum;
+}
+
+bool Mixer::Pending() const {
+  const bool speaking = !speech_.empty() || (on_heard_ && !speech_complete_);
+  return speaking || !timed_.empty() || click_.samples_left > 0;
 }
 
 void Mixer::ReportIfHeard() {

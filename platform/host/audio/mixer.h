@@ -31,6 +31,12 @@ class SquareWave {
 
 class Mixer {
  public:
+  // The device plays a buffer while it asks for the next: once it has asked for two more, the one
+  // that held the last sound has been played. A sound server holds some more, which this much time
+  // lets it play.
+  static constexpr int kFillsToBePlayed = 3;
+  static constexpr std::size_t kSamplesToBePlayed = SamplesIn(std::chrono::milliseconds(100));
+
   // Tells the samples of the present utterance from those of one that was cut.
   using Utterance = std::uint64_t;
 
@@ -46,6 +52,9 @@ class Mixer {
 
   // The next samples for the device.
   void Fill(std::span<Sample> buffer);
+  // Whether the voice and the timed tones are over, and the device has asked for enough buffers
+  // since then that the last of them has been played.
+  bool Quiet();
   // Returns when there is something to play.
   void AwaitSound(const std::stop_token& stop);
 
@@ -59,6 +68,8 @@ class Mixer {
 
   int NextSample();
   void ReportIfHeard();
+  // Whether there is more of the voice or of a timed tone to come.
+  bool Pending() const;
 
   std::mutex mutex_;
   std::condition_variable_any sound_added_;
@@ -69,6 +80,9 @@ class Mixer {
   std::array<SquareWave, Loudspeaker::kToneChannels> held_;
   std::vector<TimedWave> timed_;
   TimedWave click_;  // Only one, however many are asked for at a time.
+  // Since the last that was pending was handed on.
+  int fills_since_pending_ = kFillsToBePlayed;
+  std::size_t samples_since_pending_ = kSamplesToBePlayed;
 };
 
 }  // namespace platform

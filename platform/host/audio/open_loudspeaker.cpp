@@ -28,6 +28,7 @@ class MixingLoudspeaker final : public Loudspeaker {
     ordered_.notify_one();
   }
   void Hush() override { mixer_.Hush(); }
+  bool Quiet() override { return mixer_.Quiet(); }
   void Play(const Tone& tone) override { mixer_.Play(tone); }
   void Hold(int channel, int hertz, int level) override { mixer_.Hold(channel, hertz, level); }
 

@@ -28,11 +28,13 @@ Interpreter::Interpreter(Files& files, StandardStreams& streams, InterpreterHost
 
 void Interpreter::RunLine(std::string_view line) {
   host_.Breathe();
+  unrun_status_.reset();
   Interpret(line);
 }
 
 void Interpreter::RunCommand(std::string_view name, std::string_view command_tail) {
   host_.Breathe();
+  unrun_status_.reset();
   Execute({name, command_tail}, {});
 }
 
@@ -108,13 +110,17 @@ void Interpreter::Execute(Command command, const Redirections& redirections) {
 // Tirvel learns of a mistyped command.
 void Interpreter::ExecuteFile(Command command, const Redirections& redirections, bool called) {
   const std::optional<std::string> path = FindRunnable(files_, command.name, environment_.Path());
-  if (!path)
-    return Refuse("Неве+рная кома+нда и+ли и+мя фа+йла - "_cp + command.name, redirections);
+  if (!path) {
+    return RefuseToRun(kNotFoundStatus, "Неве+рная кома+нда и+ли и+мя фа+йла - "_cp + command.name,
+                       redirections);
+  }
   const std::string_view file_name = base::FileNameOf(*path);
 
   if (IsBatchFile(*path)) {
     Result<BatchFile> batch = BatchFile::Load(files_, *path, command.name, command.tail);
-    if (!batch) return Refuse(FailureMessage(batch.Error(), file_name), redirections);
+    if (!batch) {
+      return RefuseToRun(kNotRunStatus, FailureMessage(batch.Error(), file_name), redirections);
+    }
     // Without CALL a batch takes the place of the running one, unless it is redirected: then the
     // lines that follow are waiting for its output.
     if (batch_ && !called && !redirections.Any()) {
@@ -126,11 +132,13 @@ void Interpreter::ExecuteFile(Command command, const Redirections& redirections,
   }
 
   const std::optional<std::string> program = ProgramBehind(files_, *path);
-  if (!program)
-    return Refuse("Э+ту програ+мму здесь запусти+ть нельзя+ - "_cp + file_name, redirections);
+  if (!program) {
+    return RefuseToRun(kNotRunStatus, "Э+ту програ+мму здесь запусти+ть нельзя+ - "_cp + file_name,
+                       redirections);
+  }
   Redirect(redirections, [&] {
     const std::optional<int> exit_code = host_.Launch(*program, command.tail);
-    if (!exit_code) Refuse("Програ+мма не устано+влена - "_cp + *program);
+    if (!exit_code) RefuseToRun(kNotRunStatus, "Програ+мма не устано+влена - "_cp + *program);
     error_level_ = exit_code.value_or(error_level_);
   });
 }
@@ -175,6 +183,12 @@ void Interpreter::Redirect(const Redirections& redirections, const std::function
 void Interpreter::Refuse(std::string_view message, const Redirections& redirections) {
   if (!output_redirected_ && !redirections.output) return host_.Alert(message);
   streams_.PrintLine(base::WithoutStress(message));
+}
+
+void Interpreter::RefuseToRun(int status, std::string_view message,
+                              const Redirections& redirections) {
+  if (!batch_) unrun_status_ = status;
+  Refuse(message, redirections);
 }
 
 void Interpreter::Abandon(std::string_view message) {

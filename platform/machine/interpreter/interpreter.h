@@ -16,6 +16,9 @@
 
 namespace platform {
 
+inline constexpr int kNotRunStatus = 126;
+inline constexpr int kNotFoundStatus = 127;
+
 // What the interpreter needs of the machine that it runs on.
 class InterpreterHost {
  public:
@@ -43,6 +46,10 @@ class Interpreter {
   std::optional<int> RunProgram(std::string_view path, std::string_view command_tail);
 
   int ErrorLevel() const;
+  // How the last line run outside any batch file ended, as a shell tells it: its ERRORLEVEL, or
+  // kNotFoundStatus when its command does not exist, or kNotRunStatus when it exists but cannot be
+  // run. Inside a batch file such a command leaves ERRORLEVEL as it was.
+  int Status() const { return unrun_status_.value_or(error_level_); }
   std::optional<std::string> Variable(std::string_view name) const;
   void SetVariable(std::string_view name, std::string_view value);
 
@@ -57,6 +64,8 @@ class Interpreter {
   void Redirect(const Redirections& redirections, const std::function<void()>& action);
   // Tells why a command is not run. It is spoken unless its output was to be caught for the user.
   void Refuse(std::string_view message, const Redirections& redirections = {});
+  // The same for a command that is not run at all, which a line outside any batch file remembers.
+  void RefuseToRun(int status, std::string_view message, const Redirections& redirections = {});
   // Says why, and ends the batch file and those that called it. The outermost goes on, so that a
   // runaway of the user's does not take the file manager's loop with it.
   void Abandon(std::string_view message);
@@ -75,6 +84,7 @@ class Interpreter {
   FileCommands file_commands_;
   Environment environment_;
   int error_level_ = 0;
+  std::optional<int> unrun_status_;
 
   BatchFile* batch_ = nullptr;  // The innermost one that is running.
   int call_depth_ = 0;

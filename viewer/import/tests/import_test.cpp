@@ -4,6 +4,7 @@
 #include "base/letters.h"
 #include "base/text.h"
 #include "viewer/import/html.h"
+#include "viewer/import/html_entities.h"
 #include "viewer/import/word97.h"
 #include "viewer/text/code_pages.h"
 
@@ -99,14 +100,29 @@ TEST(HtmlTest, EntitiesAndDecimalReferencesAreReplaced) {
       {"&#65;&#1040;&#x41;&#;&#66;&#-1;", "A^А&#x41;&#;B&#-1;|"},
       // Named references give what they name, as numbered ones do.
       {"&laquo;Война и мир&raquo; &mdash; &ndash;&hellip;&quot;&apos;&copy; 5&minus;3 а&shy;б",
-       "\"Война и мир\" - -...\"'? 5-3 аб|"},
-      {"&Alpha;&euro;&bull;&nbsp;&deg;C", "?^¤^·  C|"},
-      {"&#1108;&#1031;&#8212;&#8470;&#171;&#160;&#233;&#99999999999;", "^є^Ї-^№\" ??|"},
+       "\"Война и мир\" - -...\"'(c) 5-3 аб|"},
+      {"&Alpha;&euro;&bull;&nbsp;&deg;C", "Alpha^¤^·  C|"},
+      {"&#1108;&#1031;&#8212;&#8470;&#171;&#160;&#233;&#99999999999;", "^є^Ї-^№\" e?|"},
       {"п&#700;ять за&#769;мок&#8203;, &#65279;ось", "п'ять замок, ось|"},
       // The mark, in the page or named by a reference, would make the next byte pass for ours.
       {"\x1Fр&#31;р", "рр|"},
       {"a; &#65", "a; &#65|"},
   });
+}
+
+// A "?" would end a reading piece, and be heard as a question in mid-sentence.
+TEST(HtmlTest, AReferenceWithoutACharacterOfOursIsItsNearForm) {
+  ExpectPages({
+      {"Марка&reg; для Linux, так?", "Марка(R) для Linux, так?|"},
+      {"&copy; библиотека", "(c) библиотека|"},
+      {"Налаштування&nbsp;&rarr; Основні", "Налаштування -> Основні|"},
+      {"&trade; &sect;5 &para; &frac12; &larr; &alpha; &ne; &iquest;",
+       "TM #5 | 1/2 <- alpha <>  |"},
+  });
+  for (const auto& [name, point] : NamedCharacters()) {
+    const std::string shown = FromHtml("&" + std::string(name) + ";");
+    EXPECT_EQ(shown.find('?'), shown.npos) << name;
+  }
 }
 
 TEST(HtmlTest, AnEllipsisIsThreePoints) { ExpectPages({{"-12&#8230;-17", "-12...-17|"}}); }
@@ -152,13 +168,14 @@ TEST(Word97Test, CharactersComeOutInTheCodePage) {
   EXPECT_EQ(FromWord(WordDocument(u"\uFEFFп\u02BCять за\u0301мок")), "п'ять замок");
 }
 
-// The letters below 100h are those of Latin-1 and of Windows-1251 in C0h-FFh.
+// The letters below 100h are those of Latin-1 and of Windows-1251 in C0h-FFh; above it, those of
+// the Latin and Cyrillic alphabets.
 bool IsUnicodeLetter(char16_t code) {
   if (code < 0x100) {
     return (code >= u'A' && code <= u'Z') || (code >= u'a' && code <= u'z') || code == u'ª' ||
            code == u'µ' || code == u'º' || (code >= 0xC0 && code != u'×' && code != u'÷');
   }
-  return code >= u'Ѐ' && code <= u'џ';
+  return (code >= u'Ѐ' && code <= u'џ') || (code >= u'Ā' && code <= u'ɏ');
 }
 
 TEST(Word97Test, NoSignBecomesALetter) {

@@ -47,6 +47,35 @@ TEST_F(MixerTest, AnUtteranceIsHeardOnceItIsBothCompleteAndPlayed) {
   EXPECT_EQ(heard, 1);
 }
 
+TEST_F(MixerTest, ItIsQuietOnlyOnceTheVoiceAndTheTimedTonesHaveBeenPlayed) {
+  EXPECT_TRUE(mixer.Quiet());
+  const auto utterance = Begin();
+  EXPECT_FALSE(mixer.Quiet());  // The voice has yet to be made.
+  mixer.AddSpeech(utterance, speech);
+  mixer.EndSpeech(utterance);
+  mixer.Play({.hertz = 440, .duration = 1ms});
+  mixer.Hold(0, 440, 100);  // A held tone would never end.
+  EXPECT_FALSE(mixer.Quiet());
+  Next(SamplesIn(1ms) + Mixer::kSamplesToBePlayed);
+  // The buffer that held the last sound is still being played while the next is asked for.
+  for (int fill = 1; fill < Mixer::kFillsToBePlayed; ++fill) {
+    EXPECT_FALSE(mixer.Quiet()) << fill;
+    Next(1);
+  }
+  EXPECT_TRUE(mixer.Quiet());
+  EXPECT_EQ(heard, 1);
+  // However many buffers have been asked for, a sound server may still hold some of it.
+  mixer.Play({.hertz = 440, .duration = 1ms});
+  for (int fill = 0; fill < 2 * Mixer::kFillsToBePlayed; ++fill) Next(SamplesIn(1ms));
+  EXPECT_FALSE(mixer.Quiet());
+  Next(Mixer::kSamplesToBePlayed);
+  EXPECT_TRUE(mixer.Quiet());
+  // What has been cut does not have to be heard.
+  Begin();
+  mixer.Hush();
+  EXPECT_TRUE(mixer.Quiet());
+}
+
 TEST_F(MixerTest, NothingOfACutUtteranceIsPlayedOrReported) {
   const auto cut = Begin();
   mixer.AddSpeech(cut, speech);

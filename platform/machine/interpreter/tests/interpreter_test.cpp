@@ -100,12 +100,16 @@ TEST_F(InterpreterTest, ACommandThatCannotRunMakesNoOutputFileAndKeepsTheErrorLe
   disk.Write("OLD.COM", "x");
   disk.WriteBytes("EVIL.EXE", "talkdesk program ../Show\n");
   Run("show 3");
-  for (const std::string command :
-       {"nothing", "call none.bat", "dos", "old", "evil", "show <none"}) {
+  // What is missing ends the machine as a shell ends, and what cannot be run as its 126.
+  const std::pair<std::string, int> kCases[] = {{"nothing", 127}, {"call none.bat", 127},
+                                                {"dos", 126},     {"old", 126},
+                                                {"evil", 126},    {"show <none", 3}};
+  for (const auto& [command, status] : kCases) {
     Run("cls");
-    EXPECT_EQ(Run(command + " > LIST"), 3) << command;
+    EXPECT_EQ(Run(command + " > LIST"), status) << command;
     EXPECT_FALSE(disk.Exists("LIST")) << command;
     EXPECT_NE(Row(1), "") << command;
+    EXPECT_EQ(Run("rem"), 3) << command;
   }
 }
 
