@@ -1,7 +1,8 @@
 # Sourced by the scripts that start a build. Installing needs root, but what root makes in a
 # checkout of another user, that user cannot change afterwards, and then cannot build. So when root
 # works in such a checkout, directly or through sudo, it only installs, and building, like all that
-# follows, is done as the checkout's owner.
+# follows, is done as the checkout's owner. Every path in the checkout is the owner's to replace by
+# a link to anywhere, so root writes nothing there itself, and follows no link in it.
 
 # owner_to_hand_to FOLDER: the owner of the checkout in FOLDER when root runs in it for somebody
 # else, or nothing.
@@ -16,30 +17,34 @@ owner_to_hand_to() {
 # start, so that the log keeps what root installed. sudo drops the runtime folder through which a
 # user's sound server is reached; without it talkdesk would be silent.
 exec_as_owner() {
-  local owner=$1 runtime
+  local user=$1 runtime
   shift
-  runtime=/run/user/$(id --user "$owner")
+  runtime=/run/user/$(id --user "$user")
   if [[ -d $runtime ]]; then export XDG_RUNTIME_DIR=$runtime; else unset XDG_RUNTIME_DIR; fi
-  TALKDESK_LOG_BEGUN=yes exec runuser -u "$owner" -- "$@"
+  TALKDESK_LOG_BEGUN=yes exec runuser -u "$user" -- "$@"
 }
 
-# give_back_build_folders OWNER: gives OWNER back what others made in the build folders of the
-# checkout in the working folder, as a build made as root before leaves them. Needs messages.bash.
+# give_back_build_folders OWNER: gives OWNER back what root made in the build folders of the
+# checkout in the working folder, as a build made as root before leaves them. A build folder that
+# is a link is left alone, and so is each file system and file of several names within: they may
+# lead out of the checkout. A link within is changed itself, not what it leads to. Each change is
+# made from within its own folder, so that a folder swapped for a link meanwhile cannot lead it
+# elsewhere. Needs messages.bash.
 give_back_build_folders() {
   local folder
-  for folder in build*/; do
-    [[ -e $folder && $(find "$folder" ! -user "$1" -print -quit) ]] || continue
-    say given_back "$1" "$PWD/${folder%/}"
-    chown -R "$1": "$folder"
+  for folder in build*; do
+    if [[ -L $folder ]]; then
+      say link_not_given_back "$PWD/$folder"
+      continue
+    fi
+    [[ -d $folder && $(made_by_root "$folder" -print -quit) ]] || continue
+    say given_back "$1" "$PWD/$folder"
+    # find refuses to run a command in a folder while PATH names a folder relative to the current.
+    PATH=/usr/bin:/bin made_by_root "$folder" -execdir chown --no-dereference "$1": {} +
   done
 }
 
-# make_build_folder OWNER: makes build/ with its lock and log, as OWNER's when that is given, so
-# that they stay the owner's when root writes them. Needs logged-steps.bash.
-make_build_folder() {
-  local as_owner=()
-  if [[ $1 ]]; then as_owner=(runuser -u "$1" --); fi
-  "${as_owner[@]}" mkdir -p build
-  # shellcheck disable=SC2154 # The log is named in logged-steps.bash.
-  "${as_owner[@]}" touch build/lock "$log"
+# made_by_root FOLDER ACTION...: runs find's ACTION on what root made in FOLDER.
+made_by_root() {
+  find "$1" -xdev -user root \( -type d -o -links 1 \) "${@:2}"
 }
