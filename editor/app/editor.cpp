@@ -84,31 +84,29 @@ void Editor::Start() {
   if (options_.menu_start == 1) console_.input.Queue(Key::kF10);
 }
 
+// The timed copies are written wherever the editor waits for a key: in a menu, a dialog or a
+// question as well as in a text, so that a user who walks away keeps every changed text.
 Key Editor::MainLoop() {
-  const platform::Clock& clock = services_.clock;
-  for (platform::Instant next_copy = clock.Now() + kWorkCopyInterval;;) {
+  console_.input.SetIdleDuty(kWorkCopyInterval, [this] { WriteTimedCopies(); });
+  for (;;) {
     console_.display.RedrawWindow(Window());
     std::optional<Key> pressed = console_.input.TakeKeptKey();
-    if (!pressed) pressed = console_.input.WaitFor(next_copy - clock.Now(), kTextButtons);
-    if (pressed) {
-      const Key key = HandleKey(*pressed);
-      if (key == Alt('X') || key == Alt('Z')) return key;
-    } else {
-      WriteTimedCopy();
-      next_copy = clock.Now() + kWorkCopyInterval;
-    }
+    const Key key = HandleKey(pressed ? *pressed : console_.input.WaitForKey(kTextButtons));
+    if (key == Alt('X') || key == Alt('Z')) return key;
   }
 }
 
-void Editor::WriteTimedCopy() {
-  TextWindow& window = Window();
-  if (&window == &windows_.pocket || !window.text.unsaved || !window.text.uncopied) return;
-  const SaveOutcome written = documents_.WriteWorkCopy(window, true);
-  if (written) {
-    console_.tones.PlayTone({80, 100ms, 50});
-  } else if (!std::exchange(window.copy_failure_said, true)) {
-    // It is tried again at every interval, and said again once it has worked.
-    MessageBox(console_, documents_.WhyNoCopy(window, written));
+// Both windows' texts, whichever is current. The pocket gets none.
+void Editor::WriteTimedCopies() {
+  for (TextWindow* window : {&windows_.first, &windows_.second}) {
+    if (!window->text.unsaved || !window->text.uncopied) continue;
+    const SaveOutcome written = documents_.WriteWorkCopy(*window, true);
+    if (written) {
+      console_.tones.PlayTone({80, 100ms, 50});
+    } else if (!std::exchange(window->copy_failure_said, true)) {
+      // It is tried again at every interval, and said again once it has worked.
+      MessageBox(console_, documents_.WhyNoCopy(*window, written));
+    }
   }
 }
 

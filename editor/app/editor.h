@@ -32,7 +32,7 @@ class Editor {
   void Start();
   // Gives the key with which the user leaves.
   Key MainLoop();
-  void WriteTimedCopy();
+  void WriteTimedCopies();
   void Finish(bool keep_state);
   // Ignores a switch that would have the editor write over one of its texts.
   bool IgnoresSwitchOverText(std::string_view name, const FileName& file);

@@ -1,6 +1,20 @@
 #include "editor/input/input.h"
 
+#include <initializer_list>
+
 namespace editor {
+namespace {
+
+std::optional<platform::Instant> Earliest(
+    std::initializer_list<std::optional<platform::Instant>> times) {
+  std::optional<platform::Instant> earliest;
+  for (const std::optional<platform::Instant> time : times) {
+    if (time && (!earliest || *time < *earliest)) earliest = time;
+  }
+  return earliest;
+}
+
+}  // namespace
 
 std::optional<Key> Input::GetInput(const ButtonKeyTable& buttons) {
   if (!pending_keys_.empty()) {
@@ -44,10 +58,24 @@ std::optional<Key> Input::WaitUntil(std::optional<platform::Instant> deadline,
                                     const ButtonKeyTable& buttons) {
   while (true) {
     if (const auto key = GetInput(buttons)) return key;
+    if (RunIdleDutyIfDue()) continue;
     if (deadline && clock_.Now() >= *deadline) return std::nullopt;
-    const std::optional<platform::Instant> next_hum = sticky_.Hum(clock_);
-    keyboard_.WaitForInput(next_hum ? next_hum : deadline);
+    keyboard_.WaitForInput(Earliest({sticky_.Hum(clock_), deadline, idle_duty_due_}));
   }
+}
+
+void Input::SetIdleDuty(Duration interval, std::function<void()> duty) {
+  idle_interval_ = interval;
+  idle_duty_ = std::move(duty);
+  idle_duty_due_ = clock_.Now() + interval;
+}
+
+bool Input::RunIdleDutyIfDue() {
+  if (!idle_duty_due_ || clock_.Now() < *idle_duty_due_) return false;
+  idle_duty_due_.reset();  // Its own waits do not run it again.
+  idle_duty_();
+  idle_duty_due_ = clock_.Now() + idle_interval_;
+  return true;
 }
 
 void Input::DropRepeatsOf(Key key) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "editor/input/sticky_keys.h"
@@ -44,6 +45,10 @@ class Input {
   // Drops only the auto-repeats of a held key, and keeps whatever was typed after them.
   void DropRepeatsOf(Key key);
 
+  // Work that is done at a wait with no key waiting, whichever wait it is, once `interval` has
+  // passed; it is due again `interval` after it has run. It never runs inside itself.
+  void SetIdleDuty(Duration interval, std::function<void()> duty);
+
   void SetStickyTimeOut(Duration time_out) { sticky_.SetTimeOut(time_out); }
   const platform::Keyboard& Keyboard() const { return keyboard_; }
   speech::MouseKeys& Mouse() { return mouse_; }
@@ -53,6 +58,8 @@ class Input {
                                const ButtonKeyTable& buttons);
   std::optional<Key> Poll(const ButtonKeyTable& buttons);
   Key Interpret(const platform::KeyPress& press);
+  // Whether the idle duty ran.
+  bool RunIdleDutyIfDue();
 
   platform::Keyboard& keyboard_;
   platform::Clock& clock_;
@@ -60,6 +67,9 @@ class Input {
   StickyModifiers sticky_;
   std::deque<Key> pending_keys_;
   std::deque<Key> kept_keys_;
+  Duration idle_interval_{};
+  std::function<void()> idle_duty_;
+  std::optional<platform::Instant> idle_duty_due_;
 };
 
 }  // namespace editor
