@@ -185,7 +185,7 @@ void Documents::SayEarlierCopies(const TextWindow& window, std::string_view load
 }
 
 // "Рабочая копия A.RAB новее файла A.TXT", or "Рабочих копий файла A.TXT: 3, новейшая A2.RAB
-// новее файла"; then how to read it, and how it goes.
+// новее файла, затем A1.RAB, A.RAB"; then how to read them, and how they go.
 void Documents::SayCopies(const TextWindow* window, const std::vector<KeptCopy>& copies) {
   if (copies.empty()) return;
   const KeptCopy& newest = copies.front();
@@ -204,28 +204,41 @@ void Documents::SayCopies(const TextWindow* window, const std::vector<KeptCopy>&
   const std::string age = IsNewer(newest.copy, window ? window->name.path : newest.owner)
                               ? " новее файла"_cp
                               : " старше файла"_cp;
-  const std::size_t count = copies.size();
+  const bool one = copies.size() == 1;
   std::string what;
-  if (count == 1) {
+  if (one) {
     what = nameless ? "Есть рабочая копия текста без имени "_cp + named(newest.copy)
                     : "Рабочая копия "_cp + named(newest.copy) + age + ' ' + file;
   } else {
     what = (nameless ? "Рабочих копий текста без имени: "_cp
                      : "Рабочих копий файла "_cp + file + ": ") +
-           std::to_string(count) + ", новейшая "_cp + named(newest.copy) + (nameless ? "" : age);
+           std::to_string(copies.size()) + ", новейшая "_cp + named(newest.copy) +
+           (nameless ? "" : age);
+  }
+  // The older ones, as many as a box takes.
+  constexpr std::size_t kBox = kMaxLineLength;
+  for (std::size_t i = 1; i < copies.size(); ++i) {
+    const std::string next = (i == 1 ? ", затем "_cp : ", "_cp) + named(copies[i].copy);
+    if (what.size() + next.size() >= kBox - 10) {
+      what += " и другие"_cp;
+      break;
+    }
+    what += next;
   }
   // A text that no window holds is read in the window that opens its file.
-  what += ".|Прочесть её: "_cp + (window || nameless ? ""_cp : "откройте файл, "_cp) +
-          "F10, Рабочая копия. "_cp;
+  std::string how = "Прочесть её: "_cp + (window || nameless ? ""_cp : "откройте файл, "_cp) +
+                    "F10, Рабочая копия. "_cp;
   const auto stays = std::ranges::find_if(copies, &KeptCopy::stays);
-  if (count == 1) {
-    what +=
+  if (one) {
+    how +=
         newest.stays ? "Она останется на диске."_cp : "Удалится, когда её текст будет сохранен."_cp;
   } else {
-    what += "Удалятся, когда их текст будет сохранен"_cp +
-            (stays == copies.end() ? ""_cp : ", кроме "_cp + named(stays->copy)) + ".";
+    how += "Удалятся, когда их текст будет сохранен"_cp +
+           (stays == copies.end() ? ""_cp : ", кроме "_cp + named(stays->copy)) + ".";
   }
-  MessageBox(console_, what);
+  if (what.size() + how.size() + 2 <= kBox) return MessageBox(console_, what + ".|" + how);
+  MessageBox(console_, what + '.');
+  MessageBox(console_, how);
 }
 
 std::vector<Documents::KeptCopy> Documents::KeptCopiesOf(const TextWindow& window) {

@@ -186,9 +186,13 @@ TEST_F(Files, ANamelessTextHasAWorkingCopyUntilItIsSavedUnderAName) {
   // Both in one message, the newest first; it goes once its text is saved, and the other, which
   // has not been, is not announced again in this run.
   Edit("", {Menu(kLoadWorkCopy), "Alt+X Enter", "type N.TXT", "Enter Enter"});
-  EXPECT_THAT(Heard(), Says("Рабочих копий текста без имени 2 новейшая NONAME11.RAB Прочесть её "
-                            "эф 10 Рабочая копия Удалятся когда их текст будет сохранен"));
-  EXPECT_THAT(Heard(), Not(Says("NONAME1.RAB")));
+  EXPECT_THAT(Heard(), Says("Рабочих копий текста без имени 2 новейшая NONAME11.RAB затем "
+                            "NONAME1.RAB Прочесть её эф 10 Рабочая копия Удалятся когда их текст "
+                            "будет сохранен"));
+  EXPECT_EQ(
+      std::ranges::count_if(
+          Heard(), [](const std::string& said) { return said.find("NONAME1.RAB") != said.npos; }),
+      1);
   EXPECT_THAT(disk.Read("N.TXT"), StartsWith("ю \n"));
   EXPECT_FALSE(disk.Exists("C:\\TALK\\NONAME11.RAB"));
   EXPECT_THAT(disk.Read("C:\\TALK\\NONAME1.RAB"), StartsWith("я \n"));
@@ -681,8 +685,9 @@ TEST_F(Files, EveryKeptCopyIsAnnouncedAtTheNextStartWhateverTheWindowsHold) {
        {"Alt+F9 Ctrl+Y", "type C.TXT", "Enter", "type ПИСЬМО", "Alt+F9 Esc Ctrl+Y", "type C.TXT",
         "Enter", "type ЕЩЁ", "Alt+X Esc"},
        "C.RAB",
-       "Рабочих копий файла - ди : , си .- ти экс ти 2 новейшая си 1.RAB новее файла Прочесть её "
-       "откройте файл эф 10 Рабочая копия Удалятся когда их текст будет сохранен"},
+       "Рабочих копий файла - ди : , си .- ти экс ти 2 новейшая си 1.RAB новее файла затем си "
+       ".RAB Прочесть её откройте файл эф 10 Рабочая копия Удалятся когда их текст будет "
+       "сохранен"},
       {"in the pocket, replaced by a block",
        {"Alt+0 Alt+F9 Ctrl+Y", "type C.TXT", "Enter", "type ПИСЬМО",
         "Alt+1 Ctrl+B Right Right Ctrl+K Ctrl+Ins", "Alt+X"},
@@ -955,8 +960,8 @@ TEST_F(Files, ATextThatTakesANameWritesNoCopyOverAnEarlierOne) {
   EXPECT_THAT(disk.Read("A1.RAB"), StartsWith("новое"));
   Edit("/F1=A.TXT", {"Alt+X"});
   EXPECT_THAT(Heard(), Says("Рабочих копий файла эй ти экс ти 2 новейшая - эй 1.RAB новее файла "
-                            "Прочесть её эф 10 Рабочая копия Удалятся когда их текст будет "
-                            "сохранен"));
+                            "затем - эй .RAB Прочесть её эф 10 Рабочая копия Удалятся когда их "
+                            "текст будет сохранен"));
 }
 
 // A declined save, a close while an earlier copy is kept, and a text whose own file is a copy's
