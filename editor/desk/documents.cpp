@@ -18,6 +18,7 @@ void Fill(TextWindow& window, const FileName& name, LineStore text, const LoadRe
   window.incomplete_source = result.Incomplete() ? name.path : "";
   window.text.TakeLines(std::move(text));
   window.copy_in_use.clear();
+  window.loaded_copy.clear();
   window.copy_failure_said = false;
   window.frame.ScrollColumn = 0;
   window.SearchHit = false;

@@ -149,7 +149,8 @@ class Documents {
   // The copy that the text wrote now holds a text that has left its window.
   void Keep(TextWindow& window);
   void TakeOver(TextWindow& window, const std::string& copy);
-  bool HoldsOwnCopy(const TextWindow& window);
+  // Whether the file holds the window's text as it is.
+  bool Holds(std::string_view path, const TextWindow& window);
   // The text's own copy, once a file holds all that it holds. The one place where a copy goes.
   void DeleteOwnCopy(TextWindow& window);
   bool WrittenHere(std::string_view copy) const;

@@ -24,7 +24,7 @@ bool Documents::KeepsCopies(const TextWindow& window) const {
 // A copy that the user has loaded and would not save is kept as any other text is.
 void Documents::LetGo(TextWindow& window) {
   if (!KeepsCopies(window)) return;
-  if (!window.text.unsaved) return DeleteOwnCopy(window);
+  if (!window.text.unsaved || Holds(window.loaded_copy, window)) return DeleteOwnCopy(window);
   if (const SaveOutcome written = WriteWorkCopy(window, true); !written) {
     MessageBox(console_, WhyNoCopy(window, written));
     return;
@@ -32,9 +32,10 @@ void Documents::LetGo(TextWindow& window) {
   Keep(window);
 }
 
-bool Documents::HoldsOwnCopy(const TextWindow& window) {
+bool Documents::Holds(std::string_view path, const TextWindow& window) {
+  if (path.empty()) return false;
   LineStore copy(StoreKind::kText, window.text.Limits());
-  if (LoadTextFile(files_, window.copy_in_use, copy).status != LoadStatus::kLoaded ||
+  if (LoadTextFile(files_, path, copy).status != LoadStatus::kLoaded ||
       copy.Count() != window.text.Count()) {
     return false;
   }
@@ -293,7 +294,7 @@ void Documents::TakeCopy(TextWindow& window, const std::string& copy, LineStore 
   const bool recorded = record_.OwnerOf(copy).has_value();
   if (!IsSameFile(files_, copy, window.copy_in_use)) {
     LetGo(window);
-  } else if (!HoldsOwnCopy(window)) {
+  } else if (!Holds(window.copy_in_use, window)) {
     // The copy that comes back is not the place of the text that it replaces.
     Keep(window);
     LetGo(window);
@@ -306,6 +307,7 @@ void Documents::TakeCopy(TextWindow& window, const std::string& copy, LineStore 
     record_.Note(copy, OwnerOf(window));
     TakeOver(window, copy);
   }
+  window.loaded_copy = recorded ? "" : copy;
   SayEarlierCopies(window, copy);
 }
 

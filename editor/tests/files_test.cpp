@@ -903,6 +903,18 @@ TEST_F(Files, ACopyThatTheRecordDoesNotNameIsAnnouncedAndLoadedButStays) {
   EXPECT_EQ(disk.Read("A.TXT"), "ещёстарый текст и важная правка \n");
   EXPECT_EQ(disk.Read("A.RAB"), "старый текст и важная правка\n");
   EXPECT_THAT(disk.List(), ElementsAre("A.BAK", "A.RAB", "A.TXT"));
+
+  // Loaded and declined as it came, it still holds the text, and the editor adds no copy of its
+  // own: session after session, A.RAB stays the one copy.
+  MakeNewer(disk, "A.RAB");
+  for (int session = 0; session < 3; ++session) {
+    Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+X Esc"});
+    EXPECT_THAT(Heard(), Says("Рабочая копия - эй .RAB новее файла эй ти экс ти"));
+  }
+  EXPECT_THAT(disk.List(), ElementsAre("A.BAK", "A.RAB", "A.TXT"));
+  Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "type ещё", "Alt+X Esc"});
+  EXPECT_EQ(disk.Read("A1.RAB"), "ещёстарый текст и важная правка \n");
+  EXPECT_EQ(disk.Read("A.RAB"), "старый текст и важная правка\n");
 }
 
 TEST_F(Files, AnEarlierWorkingCopyIsAnnouncedAndKeptUntilItIsLoadedAndItsTextSaved) {
