@@ -3,7 +3,8 @@
 // every way there is. After each session every word is in a file, or in a working copy that the
 // next start names, and the files that the user never opened are as they were.
 //   TALKDESK_RANDOM_SESSIONS=5000 build-tests/editor/tests/editor_session_tests
-// With TALKDESK_SESSIONS_HEARD=1 the story of a failing session says what was heard at each step.
+// TALKDESK_SESSIONS_FROM=396 begins at that seed. With TALKDESK_SESSIONS_HEARD=1 the story of a
+// failing session says what was heard at each step.
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -100,7 +101,7 @@ class Sessions : public EditorTest {
 
  private:
   void PrepareDisk();
-  int RunOnce(int run);
+  void RunOnce(int run);
   std::optional<std::string> NextStep();
   void QueueAction();
   void QueueEnding();
@@ -135,8 +136,9 @@ class Sessions : public EditorTest {
   int marks_typed_ = 0;
   std::vector<Marker> markers_;
   std::size_t first_of_run_ = 0;
-  // Words that a save replaced in a file: the user chose to replace them.
-  std::set<std::string> replaced_;
+  // Words that the user let go: a save replaced the file that held them, or the power went before
+  // a timed copy had taken them.
+  std::set<std::string> let_go_;
   std::vector<std::string> story_;
 };
 
@@ -144,7 +146,7 @@ std::string Sessions::RunSession(std::uint32_t seed) {
   random_.seed(seed);
   PrepareDisk();
   markers_.clear();
-  replaced_.clear();
+  let_go_.clear();
   story_.clear();
   marks_typed_ = 0;
   const int runs = 1 + Below(3);
@@ -170,7 +172,7 @@ void Sessions::PrepareDisk() {
       copy, std::filesystem::last_write_time(copy) + std::chrono::minutes(Below(2) == 0 ? 1 : -1));
 }
 
-int Sessions::RunOnce(int run) {
+void Sessions::RunOnce(int run) {
   const std::vector<std::string> starts = {"/F1=A.TXT", "", "/F1=B.TXT", "/F1=A.TXT /F2=C.TXT"};
   const std::string switches = Pick(starts);
   const int fault = Below(10);
@@ -195,7 +197,7 @@ int Sessions::RunOnce(int run) {
   queue_.clear();
   actions_left_ = 3 + Below(12);
   ended_ = false;
-  current_ = 1;
+  current_ = kFirst;
   pocket_has_file_ = false;
   first_of_run_ = markers_.size();
   const int result = Run("tarlem " + switches + " /SS1", [this] { return NextStep(); });
@@ -204,11 +206,9 @@ int Sessions::RunOnce(int run) {
   if (result == kSwitchedOff && ending_ != Ending::kClose) {
     story_.push_back("(the power goes)");
     for (std::size_t i = first_of_run_; i < markers_.size(); ++i) {
-      if (!markers_[i].timed_copy_since || markers_[i].in_pocket)
-        replaced_.insert(markers_[i].word);
+      if (!markers_[i].timed_copy_since || markers_[i].in_pocket) let_go_.insert(markers_[i].word);
     }
   }
-  return result;
 }
 
 std::optional<std::string> Sessions::NextStep() {
@@ -362,7 +362,7 @@ void Sessions::Observe(const FileOperation& operation) {
   if (operation.kind != FileOperation::kCreate && operation.kind != FileOperation::kDelete) return;
   if (!operation.path.starts_with(kDrive) || operation.path.ends_with(".RAB")) return;
   for (const std::string& path : {operation.path, BackupName(operation.path)}) {
-    for (const std::string& mark : MarksIn(disk.Read(path))) replaced_.insert(mark);
+    for (const std::string& mark : MarksIn(disk.Read(path))) let_go_.insert(mark);
   }
 }
 
@@ -379,18 +379,29 @@ std::string Sessions::Check() {
       for (const std::string& mark : MarksIn(disk.Read(path))) holders[mark].push_back(path);
     }
   }
-  const auto is_named = [&](const std::string& path) {
-    const std::size_t slash = path.rfind('\\') + 1;
-    const std::string spelled = SpelledCopy(path.substr(0, slash), path.substr(slash));
+  const auto heard = [&](const std::string& spelled, std::string_view after = {}) {
     for (std::size_t at = named.find(spelled); at != named.npos; at = named.find(spelled, at + 1)) {
-      if (spelled.starts_with("TALK") || !std::string_view(named).substr(0, at).ends_with("TALK")) {
+      if ((spelled.starts_with("TALK") ||
+           !std::string_view(named).substr(0, at).ends_with("TALK")) &&
+          std::string_view(named).substr(at + spelled.size()).starts_with(after)) {
         return true;
       }
     }
     return false;
   };
+  // By its own name, or among the "и другие" that follow one of its text's.
+  const auto is_named = [&](const std::string& path) {
+    const std::size_t slash = path.rfind('\\') + 1;
+    const std::string folder = path.substr(0, slash), name = path.substr(slash);
+    if (heard(SpelledCopy(folder, name))) return true;
+    for (int number = 0; number < 100; ++number) {
+      const std::string other = name.substr(0, 1) + (number ? std::to_string(number) : "") + ".RAB";
+      if (heard(SpelledCopy(folder, other), "ИДРУГИЕ")) return true;
+    }
+    return false;
+  };
   for (const Marker& marker : markers_) {
-    if (replaced_.contains(marker.word)) continue;
+    if (let_go_.contains(marker.word)) continue;
     bool kept = false;
     for (const std::string& path : holders[marker.word]) {
       kept = kept || !path.ends_with(".RAB") || is_named(path);
@@ -416,8 +427,12 @@ TEST_F(Sessions, EveryTypedWordIsInAFileOrInACopyThatTheNextStartNames) {
   if (const char* asked = std::getenv("TALKDESK_RANDOM_SESSIONS")) {
     sessions = base::ParseInt(asked).value_or(sessions);
   }
+  int first = 1;
+  if (const char* asked = std::getenv("TALKDESK_SESSIONS_FROM")) {
+    first = base::ParseInt(asked).value_or(first);
+  }
   int failed = 0;
-  for (int seed = 1; seed <= sessions && failed < 3; ++seed) {
+  for (int seed = first; seed < first + sessions && failed < 3; ++seed) {
     const std::string fault = RunSession(static_cast<std::uint32_t>(seed));
     if (!fault.empty()) {
       ++failed;
