@@ -81,9 +81,10 @@ class Documents {
   std::string WhyNoCopy(const TextWindow& window, const SaveOutcome& outcome) const;
   // The text leaves its window, whatever takes its place. What no file holds lives on in its copy,
   // kept for the next start and the next opening of its file; the copy of a text that its file
-  // holds goes.
-  void LetGo(TextWindow& window);
-  // The same for the pocket's text, which then becomes the clipboard again.
+  // holds goes. Where the copy is not beside its file, the user hears where it went.
+  void LetGo(TextWindow& window) { LetGo(window, false); }
+  // The same for the pocket's text, which then becomes the clipboard again. Nobody was asked, so
+  // the user hears where the text went.
   void LetPocketGo();
   // For a text whose changes no file will hold, when the machine closes and nobody can be asked.
   void Rescue(TextWindow& window);
@@ -131,6 +132,7 @@ class Documents {
   bool MayWriteCopy(const TextWindow& window, std::string_view copy);
   // The first name, `base` with the extension RAB or a number and RAB, that the text may write.
   std::string FreeCopyName(const TextWindow& window, std::string_view base);
+  void LetGo(TextWindow& window, bool say_where);
   void KeepRecordedCopies(const std::string& owner);
   // A copy for the user to know of; `stays` for a file that the record does not name.
   struct KeptCopy {

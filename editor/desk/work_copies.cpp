@@ -22,12 +22,19 @@ bool Documents::KeepsCopies(const TextWindow& window) const {
 }
 
 // A copy that the user has loaded and would not save is kept as any other text is.
-void Documents::LetGo(TextWindow& window) {
+void Documents::LetGo(TextWindow& window, bool say_where) {
   if (!KeepsCopies(window)) return;
   if (!window.text.unsaved || Holds(window.loaded_copy, window)) return DeleteOwnCopy(window);
   if (const SaveOutcome written = WriteWorkCopy(window, true); !written) {
     MessageBox(console_, WhyNoCopy(window, written));
     return;
+  }
+  const std::string& copy = window.copy_in_use;
+  const bool beside = base::DirectoryOf(copy) == base::DirectoryOf(window.name.path);
+  if (!window.name.IsEmpty() && (say_where || !beside)) {
+    MessageBox(console_, " Изменения файла "_cp + window.name.typed +
+                             " остались в рабочей копии "_cp +
+                             (beside ? std::string(base::FileNameOf(copy)) : copy));
   }
   Keep(window);
 }
@@ -48,7 +55,7 @@ bool Documents::Holds(std::string_view path, const TextWindow& window) {
 // Nobody has been asked.
 void Documents::LetPocketGo() {
   if (!windows_.PocketHoldsOpenedFile()) return;
-  LetGo(windows_.pocket);
+  LetGo(windows_.pocket, true);
   windows_.pocket.name = Resolve(files_, kPocketFile);
 }
 

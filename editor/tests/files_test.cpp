@@ -664,13 +664,15 @@ TEST_F(Files, AKeptCopyGoesOnlyWithItsOwnText) {
 }
 
 // Every copy that the record names is announced at the next start, whatever that start opens:
-// the copies of one text in one message, naming the file that brings them back.
+// the copies of one text in one message, naming the file that brings them back. A copy that the
+// user was not asked about, or that is not beside its file, is named as the text leaves.
 TEST_F(Files, EveryKeptCopyIsAnnouncedAtTheNextStartWhateverTheWindowsHold) {
   const struct {
     std::string name;
     Steps keep;
     std::string copy;
     std::string heard;
+    std::string on_leaving = {};
   } cases[] = {
       {"opened in window 1",
        {"Alt+F9 Ctrl+Y", "type C.TXT", "Enter", "type ПИСЬМО", "Alt+X Esc"},
@@ -692,13 +694,15 @@ TEST_F(Files, EveryKeptCopyIsAnnouncedAtTheNextStartWhateverTheWindowsHold) {
        {"Alt+0 Alt+F9 Ctrl+Y", "type C.TXT", "Enter", "type ПИСЬМО",
         "Alt+1 Ctrl+B Right Right Ctrl+K Ctrl+Ins", "Alt+X"},
        "C.RAB",
-       "Рабочая копия си .RAB новее файла"},
+       "Рабочая копия си .RAB новее файла",
+       "Изменения файла си ти экс ти остались в рабочей копии си .RAB Есть"},
       {"on a full disk",
        {"Alt+F9 Ctrl+Y", "type C.TXT", "Enter", "type ПИСЬМО", "fail", "Alt+X Enter Esc Esc"},
        "C:\\TALK\\C.RAB",
-       "Рабочая копия - си : , TALK - си .RAB новее файла - ди : , си .- ти экс ти"},
+       "Рабочая копия - си : , TALK - си .RAB новее файла - ди : , си .- ти экс ти",
+       "Нет Изменения файла си ти экс ти остались в рабочей копии си TALK си .RAB"},
   };
-  for (const auto& [name, keep, copy, heard] : cases) {
+  for (const auto& [name, keep, copy, heard, on_leaving] : cases) {
     SCOPED_TRACE(name);
     disk.Write("C.TXT", "старое\n");
     Steps steps = keep;
@@ -713,6 +717,8 @@ TEST_F(Files, EveryKeptCopyIsAnnouncedAtTheNextStartWhateverTheWindowsHold) {
     }
     EditText("раз\n", steps);
     disk.Heal();
+    EXPECT_THAT(Heard(),
+                on_leaving.empty() ? Not(Says("остались в рабочей копии")) : Says(on_leaving));
     EXPECT_THAT(disk.Read(copy), HasSubstr("ПИСЬМО"));
     EXPECT_EQ(disk.Read("C.TXT"), "старое\n");
     for (const std::string switches : {"/F1=A.TXT", "", "/F1=B.TXT"}) {
