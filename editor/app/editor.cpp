@@ -74,7 +74,8 @@ void Editor::Run() {
 void Editor::Start() {
   desk_.LoadWindows(options_);
   if (!options_.starting_language.empty()) languages_.Load(options_.starting_language);
-  console_.display.OpenWindow(windows_.first);
+  // What the user types while its title is spoken is the beginning of the text.
+  console_.display.OpenWindow(windows_.first, windows::TypeAhead::kKept);
   for (const RefusedName& refused : options_.refused_names) {
     MessageBox(console_,
                "Ключ "_cp + refused.switch_name + " не принят, неверный путь "_cp + refused.value);

@@ -105,7 +105,7 @@ void Desk::Enter(int number) {
   if (number != kFirst)
     console_.speech.SendSpeech(number == kPocket ? "О Ноль"_cp : "О "_cp + digit);
   if (!window.frame.IsOpen) {
-    console_.display.OpenWindow(window);
+    console_.display.OpenWindow(window, windows::TypeAhead::kKept);
   } else if (number != kPocket) {
     console_.speech.SayMessage(short_name);
   }

@@ -165,7 +165,7 @@ void Settings::NextPagingMode(TextWindow& window) {
 void Settings::SetLanguage(bool second) {
   second_language_ = second;
   languages_.Choose(language_names_[second]);
-  speech_.flags.SecondLanguage = second;
+  speech_.flags.SecondLanguage = speech_.flags.SignsInSecondLanguage = second;
   speech_.SendSpeech(language_names_[second]);
 }
 

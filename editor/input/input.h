@@ -48,6 +48,8 @@ class Input {
   // Work that is done at a wait with no key waiting, whichever wait it is, once `interval` has
   // passed; it is due again `interval` after it has run. It never runs inside itself.
   void SetIdleDuty(Duration interval, std::function<void()> duty);
+  // Whether it ran. Also for a long run that takes no key, such as reading on.
+  bool RunIdleDutyIfDue();
 
   void SetStickyTimeOut(Duration time_out) { sticky_.SetTimeOut(time_out); }
   const platform::Keyboard& Keyboard() const { return keyboard_; }
@@ -58,8 +60,6 @@ class Input {
                                const ButtonKeyTable& buttons);
   std::optional<Key> Poll(const ButtonKeyTable& buttons);
   Key Interpret(const platform::KeyPress& press);
-  // Whether the idle duty ran.
-  bool RunIdleDutyIfDue();
 
   platform::Keyboard& keyboard_;
   platform::Clock& clock_;

@@ -191,7 +191,7 @@ class Transcriber {
     if (minus) {
       output_ += Name('-') + ' ';
     } else if (!flags_.SymbolPauseChars.Has('-')) {
-      output_ += std::string(kHyphenNames[flags_.SecondLanguage]) + ' ';
+      output_ += std::string(kHyphenNames[flags_.SignsInSecondLanguage]) + ' ';
     }
     if (Next() == ' ') output_ += PauseCode(1);
   }

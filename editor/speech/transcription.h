@@ -22,6 +22,8 @@ struct ReadingFlags {
   bool NameBlanks = false;
   // Ukrainian words for "$" and "%". Letters that only one of the languages has switch it.
   bool SecondLanguage = false;
+  // The language that the user has set names the signs, whatever the letters read.
+  bool SignsInSecondLanguage = false;
   bool RulesOn = true;
   // The signs that are read as pauses, not named.
   base::CharSet ActivePauseChars = kNoPauseChars;

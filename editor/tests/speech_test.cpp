@@ -42,8 +42,11 @@ TEST(Transcription, FollowsTheReadingRules) {
   const ReadingFlags ukrainian{.SecondLanguage = true};
   // As F5 and continuous reading with the signs named have it.
   const ReadingFlags hyphens_named{.SymbolPauseChars = kNoPauseChars};
-  const ReadingFlags ukrainian_hyphens_named{.SecondLanguage = true,
-                                             .SymbolPauseChars = kNoPauseChars};
+  const ReadingFlags ukrainian_hyphens_named{
+      .SecondLanguage = true, .SignsInSecondLanguage = true, .SymbolPauseChars = kNoPauseChars};
+  // The letters read before switched only the words of the language, not the names of signs.
+  const ReadingFlags hyphens_named_after_ukrainian_letters{.SecondLanguage = true,
+                                                           .SymbolPauseChars = kNoPauseChars};
   const struct {
     const char* text;
     const ReadingFlags& flags;
@@ -54,6 +57,7 @@ TEST(Transcription, FollowsTheReadingRules) {
       // The key's name "минус" is said only of a sign, and a hyphen has a name of its own.
       {"кто-то 1-2 -5", hyphens_named, "КТО дефи+с ТО 1, дефи+с 2, минус 5,"},
       {"кто-то", ukrainian_hyphens_named, "КТО дэфи+с ТО"},
+      {"кто-то", hyphens_named_after_ukrainian_letters, "КТО дефи+с ТО"},
       {"мо+локо в доме", usual, "МОЛОКО В ДОМЕ"},
       {"США ФСБ ВУЗ", usual, "США - эф эс бэ ВУЗ"},
       {"а-----я", usual, "А ~05, ТУТ5, МИНУС ~10, Я"},
@@ -153,6 +157,9 @@ TEST_F(Speaking, ANegativeNumberIsHeardWithItsMinus) {
   EXPECT_THAT(Heard(), SaysInOrder({"кто дефис то в 1941 дефис 1945", "минус 20", "Со знаками",
                                     "кто дефис то в 1941 дефис 1945", "минус 20"}));
   EXPECT_THAT(Heard(), Not(SaysInOrder({"кто минус"})));
+  // A line with a Ukrainian apostrophe changes the name only when the user sets the language.
+  EditText("м'ясо\nКто-то\n", {"F5", "Down F5", "Shift+F4", "F5"});
+  EXPECT_THAT(Heard(), SaysInOrder({"мьясо", "кто дефис то", "кто дэфис то"}));
   // F5 names every sign, the dash too; reading on says only the minus of a number.
   EditText("Годы 1941г.-1945г., пункты 1)-2), итог -5.\n", {"Alt+F5"});
   EXPECT_THAT(Heard(), SaysInOrder({"1941", "1945", "1", "2", "итог минус 5"}));

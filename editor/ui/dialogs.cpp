@@ -188,8 +188,8 @@ void MessageBox(Console& console, std::string_view text, int times) {
   Centre(box.frame, Length(text) + 4);
 
   const auto no_rules = console.speech.WithoutRules();
-  const OpenPane open(console.display, box);
-  // A key in the pause after the text is kept too: the next box would drop it as it opens.
+  // It asks nothing, so what is typed meanwhile, from its title on, is kept for the window.
+  const OpenPane open(console.display, box, windows::TypeAhead::kKept);
   for (int pass = 0; pass < times; ++pass) {
     console.speech.SayMessage(text);
     if (console.input.GetInputKeptForWindow()) return;

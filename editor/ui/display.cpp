@@ -60,10 +60,10 @@ Display::Display(platform::Screen& screen, platform::Keyboard& keyboard, speech:
   pointer_.SetPointerMask(kPointerMask);
 }
 
-void Display::OpenWindow(Pane& pane) {
+void Display::OpenWindow(Pane& pane, windows::TypeAhead type_ahead) {
   ErasePointer();
   const base::ScopedValue opening(opening_, &pane);
-  stack_.OpenWindow(pane.frame);
+  stack_.OpenWindow(pane.frame, type_ahead);
 }
 
 void Display::CloseWindow(Pane& pane) {

@@ -18,8 +18,9 @@ class Display {
   Display(platform::Screen& screen, platform::Keyboard& keyboard, speech::MouseKeys& mouse,
           Speech& speech);
 
-  // Draws the window with its text, speaks its title and drops the waiting keys.
-  void OpenWindow(Pane& pane);
+  // Draws the window with its text and speaks its title. A window that asks drops the keys that
+  // wait then; a text window or a message keeps them.
+  void OpenWindow(Pane& pane, windows::TypeAhead type_ahead = windows::TypeAhead::kDropped);
   void CloseWindow(Pane& pane);
   // Scrolls to the cursor, paints the lines and puts the cursors there.
   void RedrawWindow(Pane& pane);
@@ -42,8 +43,10 @@ class Display {
 // A window that is open for one scope.
 class [[nodiscard]] OpenPane {
  public:
-  OpenPane(Display& display, Pane& pane) : display_(display), pane_(pane) {
-    display_.OpenWindow(pane_);
+  OpenPane(Display& display, Pane& pane,
+           windows::TypeAhead type_ahead = windows::TypeAhead::kDropped)
+      : display_(display), pane_(pane) {
+    display_.OpenWindow(pane_, type_ahead);
   }
   ~OpenPane() { display_.CloseWindow(pane_); }
   OpenPane(const OpenPane&) = delete;

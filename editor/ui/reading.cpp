@@ -18,6 +18,8 @@ std::optional<Key> ReadContinuous(Console& console, LineStore& text) {
     const bool last = cursor.line >= text.Count();
     reader.ReadWords(text.CursorText(), cursor.column, empty || last);
     if (console.input.Keyboard().KeyWaiting()) continue;
+    // The user who listens to a long text keeps his changes all the same.
+    console.input.RunIdleDutyIfDue();
     if (empty) speech.Pause(after_empty_line ? 250ms : 500ms);
     after_empty_line = empty;
     cursor.column = 1;

@@ -20,7 +20,7 @@ WindowStack::WindowStack(platform::Screen& screen, platform::Keyboard& keyboard,
                          TitleSpeaker say_title)
     : screen_(screen), keyboard_(keyboard), say_title_(std::move(say_title)) {}
 
-WindowError WindowStack::OpenWindow(ScreenWindow& window) {
+WindowError WindowStack::OpenWindow(ScreenWindow& window, TypeAhead type_ahead) {
   WindowError error = WindowError::kNone;
   if (!window.IsOpen) {
     window.Left = OnScreen(window.Left, kScreenColumns);
@@ -30,7 +30,7 @@ WindowError WindowStack::OpenWindow(ScreenWindow& window) {
     window.IsOpen = true;
   }
   say_title_(window.ShortTitle());
-  keyboard_.FlushKeys();
+  if (type_ahead == TypeAhead::kDropped) keyboard_.FlushKeys();
   return error;
 }
 

@@ -15,6 +15,11 @@ namespace windows {
 
 using TitleSpeaker = std::function<void(std::string_view title)>;
 
+// What a window does with the keys that wait when its title has been spoken. One that asks drops
+// them, so that none is taken for an answer unheard; one that only tells keeps them for whatever
+// takes keys next, as the user typed on.
+enum class TypeAhead { kDropped, kKept };
+
 // What became of the area under a window. The window itself opens or closes all the same.
 enum class WindowError { kNone = 0, kNoFreeSlot = 262, kNothingSaved = 263, kOutOfOrder = 265 };
 
@@ -26,8 +31,8 @@ class WindowStack {
   WindowStack(platform::Screen& screen, platform::Keyboard& keyboard, TitleSpeaker say_title);
 
   // Moves the window's corner onto the screen and draws it empty, unless it is open already. Then
-  // speaks the title and drops the waiting keys, so that none of them is taken for an answer.
-  WindowError OpenWindow(ScreenWindow& window);
+  // speaks the title.
+  WindowError OpenWindow(ScreenWindow& window, TypeAhead type_ahead = TypeAhead::kDropped);
   // Closes the window. What lay under it comes back only if it is the one opened last.
   WindowError RestoreWindowArea(ScreenWindow& window);
 

@@ -129,6 +129,10 @@ A script has one step on a line. A step is taken when the program waits for inpu
   click BUTTON       left, right or middle
   wait MS            let the clock go on
   interrupt N NAME   press the key during the Nth utterance from now
+  at MS STEP         take a key, terminal, type or click step MS milliseconds
+                     after the script began, whatever the program does; with
+                     "at MS every GAP type TEXT" one character each GAP ms.
+                     In a script with such steps speech takes time
   screen             put the screen into the transcript
   picture FILE       save what a window would show, as a PPM file
   close              as if the window were closed

@@ -55,6 +55,7 @@ int RunUnattended(const Options& options, std::optional<StandardStreams> streams
     host.State().time.StartVirtual(options.clock);
     ScriptWorld world(host.State(), host.Record(), !streams);
     world.Begin([&] { return std::exchange(script, std::nullopt); });
+    if (script) world.ScheduleTimedSteps(*script);
     // Nothing happens here while a program computes, so reading its link may simply block.
     const int status = host.Run(
         world, [](int, Timeline&) { return true; }, streams);

@@ -38,6 +38,14 @@ class InProcessPrograms final : public ProgramRunner {
   std::map<std::string, Program, std::less<>> programs_;
 };
 
+bool IsTimed(const std::string& line) { return line.starts_with("at "); }
+
+std::function<void(Interpreter&)> RunningLine(std::string_view command_line) {
+  return [line = base::FromUtf8(command_line)](Interpreter& interpreter) {
+    interpreter.RunLine(line);
+  };
+}
+
 StepSource OneByOne(const Steps& steps) {
   return [steps, next = std::size_t{0}]() mutable {
     return next < steps.size() ? std::optional(steps[next++]) : std::nullopt;
@@ -56,10 +64,17 @@ struct TestMachine::Parts {
     faulty_files.SetPowerTest([this] { return running && machine.Time().IsOff(); });
   }
 
-  int Operate(StepSource steps, const std::function<void(Interpreter&)>& work) {
+  // The timed steps of a whole script are known from its start; those of a StepSource, when
+  // reached.
+  int Operate(StepSource steps, const std::function<void(Interpreter&)>& work,
+              const Steps& timed = {}) {
     lines.clear();
     last_input_line = 0;
     world.Begin([this, steps = std::move(steps)] { return Parse(steps()); });
+    for (const std::string& line : timed) {
+      std::vector<ScriptStep> parsed = *Parse(line);
+      world.ScheduleTimedSteps(parsed);
+    }
     running = true;
     const int status = machine.Operate(work);
     running = false;
@@ -106,15 +121,16 @@ void TestMachine::Install(std::string_view name, Program program) {
 }
 
 int TestMachine::Run(std::string_view command_line, const Steps& steps) {
-  const int status = Run(command_line, OneByOne(steps));
+  Steps timed;
+  Steps in_turn;
+  for (const std::string& step : steps) (IsTimed(step) ? timed : in_turn).push_back(step);
+  const int status = parts_->Operate(OneByOne(in_turn), RunningLine(command_line), timed);
   parts_->world.LookAtTheEnd();
   return status;
 }
 
 int TestMachine::Run(std::string_view command_line, StepSource steps) {
-  return parts_->Operate(std::move(steps), [&](Interpreter& interpreter) {
-    interpreter.RunLine(base::FromUtf8(command_line));
-  });
+  return parts_->Operate(std::move(steps), RunningLine(command_line));
 }
 
 int TestMachine::Run(const std::function<void(const Services&)>& code, const Steps& steps) {

@@ -14,7 +14,8 @@
 
 namespace platform::testing {
 
-// Lines of a script: "key Alt+X", "type слово", "wait 500", "interrupt 2 Space", "screen", ...
+// Lines of a script: "key Alt+X", "type слово", "wait 500", "interrupt 2 Space", "screen",
+// "at 300 every 250 type слово" (keys by the clock, whatever the program does), ...
 using Steps = std::vector<std::string>;
 // A user who decides each step when the program waits for it; nothing ends the script.
 using StepSource = std::function<std::optional<std::string>()>;

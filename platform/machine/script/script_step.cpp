@@ -137,6 +137,32 @@ Parsed ParseInterrupt(std::string_view argument) {
   return count >= 1 && chord ? One(InterruptStep{*count, DownsAndUps(*chord)}) : std::nullopt;
 }
 
+// "at 300 key F9", or "at 300 every 250 type abc" for one character each 250 ms.
+Parsed ParseTimed(std::string_view argument) {
+  const std::vector<std::string> words = base::SplitAtBlanks(argument);
+  const bool spaced = words.size() > 2 && words[1] == "every";
+  const std::size_t used = spaced ? 3 : 1;
+  if (words.size() <= used) return std::nullopt;
+  const int start = base::ParseInt(words[0]).value_or(-1);
+  const int every = spaced ? base::ParseInt(words[2]).value_or(-1) : 0;
+  if (start < 0 || every < 0) return std::nullopt;
+  std::string rest;
+  for (std::size_t word = used; word < words.size(); ++word) {
+    rest += (rest.empty() ? "" : " ") + words[word];
+  }
+  const Parsed inputs = ParseScriptLine(rest);
+  if (!inputs || inputs->empty()) return std::nullopt;
+  std::vector<ScriptStep> steps;
+  for (const ScriptStep& step : *inputs) {
+    const auto* input = std::get_if<InputStep>(&step);
+    if (!input) return std::nullopt;
+    TimedStep timed{Duration(start + every * static_cast<int>(steps.size())), input->events};
+    timed.events.insert(timed.events.end(), input->at_next_wait.begin(), input->at_next_wait.end());
+    steps.push_back(std::move(timed));
+  }
+  return steps;
+}
+
 Parsed ParseScreen(std::string_view argument) {
   return base::Trim(argument).empty() ? One(ScreenStep{}) : std::nullopt;
 }
@@ -154,7 +180,7 @@ constexpr std::pair<std::string_view, Parsed (*)(std::string_view)> kVerbs[] = {
     {"hold", ParseHold},       {"terminal", ParseTerminal},   {"terminal-hold", ParseTerminalHold},
     {"type", ParseType},       {"mouse", ParseMouse},         {"click", ParseClick},
     {"wait", ParseWait},       {"interrupt", ParseInterrupt}, {"screen", ParseScreen},
-    {"picture", ParsePicture}, {"close", ParseClose},
+    {"picture", ParsePicture}, {"close", ParseClose},         {"at", ParseTimed},
 };
 
 }  // namespace

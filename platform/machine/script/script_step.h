@@ -36,6 +36,13 @@ struct InterruptStep {
   std::vector<InputEvent> events;
 };
 
+// Input at a moment of the clock, counted from the start of the script, whatever the program is
+// doing then: speaking, showing a message, sounding a tone or waiting. So a fast typist types on.
+struct TimedStep {
+  Duration after_start;
+  std::vector<InputEvent> events;
+};
+
 struct ScreenStep {};
 
 struct PictureStep {
@@ -43,7 +50,7 @@ struct PictureStep {
 };
 
 using ScriptStep =
-    std::variant<InputStep, HoldStep, WaitStep, InterruptStep, ScreenStep, PictureStep>;
+    std::variant<InputStep, HoldStep, WaitStep, InterruptStep, TimedStep, ScreenStep, PictureStep>;
 
 // The steps that a UTF-8 line stands for: none for an empty one. Nothing when it is malformed.
 std::optional<std::vector<ScriptStep>> ParseScriptLine(std::string_view line);

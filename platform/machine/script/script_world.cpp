@@ -13,6 +13,15 @@ namespace {
 // A desktop keyboard's usual auto-repeat: the first repeat after 660 ms, then 25 a second.
 constexpr Duration kRepeatDelay{660};
 constexpr Duration kRepeatInterval{40};
+// About what a voice at the usual tempo takes: to start and pause at the closing comma, which even
+// a text of blanks has, and for each letter.
+constexpr Duration kUtteranceStart{100};
+constexpr Duration kSpokenCharacter{70};
+
+Duration SpeakingTime(std::string_view text) {
+  const auto sounds = std::ranges::count_if(text, [](char c) { return c != ' ' && c != ','; });
+  return kUtteranceStart + kSpokenCharacter * sounds;
+}
 
 void SavePicture(const Picture& picture, const std::string& linux_path) {
   std::ofstream file(linux_path, std::ios::binary);
@@ -32,7 +41,34 @@ void ScriptWorld::Begin(Script script) {
   steps_.clear();
   interrupts_.clear();
   held_.reset();
-  no_step_before_ = state_.time.Now();
+  no_step_before_ = begun_ = speech_ends_ = state_.time.Now();
+  timed_.clear();
+  speech_takes_time_ = false;
+}
+
+void ScriptWorld::ScheduleTimedSteps(std::vector<ScriptStep>& steps) {
+  std::erase_if(steps, [this](const ScriptStep& step) {
+    const auto* timed = std::get_if<TimedStep>(&step);
+    if (timed) Schedule(*timed);
+    return timed != nullptr;
+  });
+}
+
+// A moment that has passed when the step is reached is now.
+void ScriptWorld::Schedule(const TimedStep& step) {
+  timed_.emplace(std::max(begun_ + step.after_start, state_.time.Now()), step.events);
+  speech_takes_time_ = true;
+}
+
+std::optional<std::vector<InputEvent>> ScriptWorld::TimedKeys(Instant limit) {
+  if (timed_.empty() || timed_.begin()->first > limit) return std::nullopt;
+  auto first = timed_.extract(timed_.begin());
+  state_.time.AdvanceTo(std::max(first.key(), state_.time.Now()));
+  return std::move(first.mapped());
+}
+
+bool ScriptWorld::Speaking() const {
+  return !interrupting_.empty() || state_.time.Now() < speech_ends_;
 }
 
 void ScriptWorld::LookAtTheEnd() {
@@ -44,13 +80,19 @@ std::vector<InputEvent> ScriptWorld::Pass(Activity activity, std::optional<Insta
   if (activity == Activity::kWaitingForInput) {
     return at_next_wait_.empty() ? TakeSteps(deadline) : std::exchange(at_next_wait_, {});
   }
+  // Busy speaking, the program lets time pass until the end of what it says.
+  if (!deadline && Speaking()) deadline = speech_ends_;
   if (!deadline) return {};
+  if (auto timed = TimedKeys(*deadline)) return *timed;
   if (auto change = HeldKeyChange(*deadline)) return *change;
   state_.time.AdvanceTo(*deadline);
   return {};
 }
 
-void ScriptWorld::Say(const Utterance&) {
+void ScriptWorld::Say(const Utterance& utterance) {
+  if (speech_takes_time_ && utterance.sounded) {
+    speech_ends_ = state_.time.Now() + SpeakingTime(utterance.text);
+  }
   for (InterruptStep& interrupt : interrupts_) {
     if (--interrupt.utterances_to_go > 0) continue;
     interrupting_.insert(interrupting_.end(), interrupt.events.begin(), interrupt.events.end());
@@ -89,6 +131,7 @@ std::optional<std::vector<InputEvent>> ScriptWorld::HeldKeyChange(Instant limit)
 std::vector<InputEvent> ScriptWorld::TakeSteps(std::optional<Instant> deadline) {
   for (;;) {
     const Instant limit = deadline ? std::min(*deadline, no_step_before_) : no_step_before_;
+    if (auto timed = TimedKeys(limit)) return *timed;
     if (auto change = HeldKeyChange(limit)) return *change;
     if (deadline && *deadline <= no_step_before_) {
       state_.time.AdvanceTo(*deadline);
@@ -97,6 +140,11 @@ std::vector<InputEvent> ScriptWorld::TakeSteps(std::optional<Instant> deadline) 
     state_.time.AdvanceTo(no_step_before_);
 
     const std::optional<ScriptStep> step = NextStep();
+    if (!step && !timed_.empty()) {
+      // The script is used up, but keys are still to come by the clock.
+      no_step_before_ = std::max(no_step_before_, timed_.begin()->first);
+      continue;
+    }
     if (!step) throw SwitchedOff{};
     if (const auto* input = std::get_if<InputStep>(&*step)) {
       at_next_wait_ = input->at_next_wait;
@@ -110,6 +158,8 @@ std::vector<InputEvent> ScriptWorld::TakeSteps(std::optional<Instant> deadline) 
       no_step_before_ = state_.time.Now() + wait->duration;
     } else if (const auto* interrupt = std::get_if<InterruptStep>(&*step)) {
       interrupts_.push_back(*interrupt);
+    } else if (const auto* timed = std::get_if<TimedStep>(&*step)) {
+      Schedule(*timed);
     } else {
       Look(*step);
     }

@@ -55,6 +55,33 @@ TEST_F(ModelTest, AStopKeyIsReportedAndStaysInTheBuffer) {
   EXPECT_EQ(Transcript().back(), "exit Probe 7");
 }
 
+// A fast typist does not wait for the program: in speech, a sleep or a wait, each key comes at its
+// moment, and speech takes time in such a script.
+TEST_F(ModelTest, KeysByTheClockComeAtTheirMomentsWhateverTheProgramDoes) {
+  RunProgram(
+      [](const Services& machine) {
+        const Instant start = machine.clock.Now();
+        EXPECT_EQ(machine.speech.Speak("a sentence that takes longer than a third of a second"),
+                  SpeechEnd::kOver);
+        EXPECT_EQ(machine.clock.Now() - start, 300ms);
+        EXPECT_EQ(machine.keyboard.TakeKey()->character, 'a');
+
+        machine.speech.Speak("o");
+        EXPECT_EQ(machine.clock.Now() - start, 470ms);
+        machine.speech.Speak("cut short");
+        EXPECT_EQ(machine.clock.Now() - start, 500ms);
+        machine.clock.Sleep(1s);
+        EXPECT_EQ(machine.keyboard.TakeKey()->character, 'b');
+        for (const char expected : {'c', 'd', 'e'}) {
+          EXPECT_EQ(machine.keyboard.WaitForKey().character, expected);
+        }
+        EXPECT_EQ(machine.clock.Now() - start, 2200ms);
+      },
+      {"at 300 key A", "at 500 key B", "at 2000 every 100 type cde"});
+  EXPECT_THAT(Transcript(), ::testing::Contains("say cut short"));
+  EXPECT_EQ(Transcript().back(), "exit Probe 7");
+}
+
 TEST(NoDriver, NothingIsSaid) {
   TestMachine machine({.speech = false});
   machine.Run([](const Services& services) { services.speech.Speak("a"); });
