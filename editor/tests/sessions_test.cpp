@@ -76,7 +76,8 @@ std::string LettersAndDigits(std::string_view text) {
   return kept;
 }
 
-// How the editor spells a copy's name: "- эй 1.RAB", "TALK - би .RAB", "NONAME2.RAB".
+// How the editor spells a copy's name: "- эй 1.RAB", "TALK - би .RAB", "NONAME2.RAB", the last
+// with or without its folder.
 std::string SpelledCopy(std::string_view folder, std::string_view name) {
   const std::string stem(name.substr(0, name.find('.')));
   if (stem.starts_with("NONAME")) return stem + "RAB";
@@ -381,7 +382,8 @@ std::string Sessions::Check() {
   }
   const auto heard = [&](const std::string& spelled, std::string_view after = {}) {
     for (std::size_t at = named.find(spelled); at != named.npos; at = named.find(spelled, at + 1)) {
-      if ((spelled.starts_with("TALK") ||
+      // A copy in C:\TALK is named with its folder; a NONAME copy may be named either way.
+      if ((spelled.starts_with("TALK") || spelled.starts_with("NONAME") ||
            !std::string_view(named).substr(0, at).ends_with("TALK")) &&
           std::string_view(named).substr(at + spelled.size()).starts_with(after)) {
         return true;
@@ -417,6 +419,8 @@ std::string Sessions::Check() {
     if (disk.Read(name) != text) faults += name + " has changed\n";
   }
   if (faults.empty()) return {};
+  faults += "C:\\TALK\\RAB.LST:\n" + disk.Read("C:\\TALK\\RAB.LST") + "heard at the start:\n";
+  for (const std::string& said : Heard()) faults += "  " + said + '\n';
   std::string story;
   for (const std::string& step : story_) story += "  " + step + '\n';
   return faults + story;
