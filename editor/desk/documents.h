@@ -139,9 +139,9 @@ class Documents {
     std::string copy, owner;
     bool stays = false;
   };
-  // The newest first, and in a window without a name those of every text without a name after the
-  // window's own.
-  std::vector<KeptCopy> KeptCopiesOf(const TextWindow& window);
+  // Each text's, the newest first; in a window without a name those of every text without a name
+  // come after the window's own.
+  std::vector<std::vector<KeptCopy>> KeptCopiesOf(const TextWindow& window);
   // Each text's copies together, the newest first, and the texts in the order of their newest.
   std::vector<std::vector<KeptCopy>> ByText(std::vector<KeptCopy> copies);
   // The file of the copy's usual name, when it is there and the record calls it no text's copy.

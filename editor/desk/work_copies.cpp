@@ -184,10 +184,10 @@ std::vector<std::vector<Documents::KeptCopy>> Documents::ByText(std::vector<Kept
 }
 
 void Documents::SayEarlierCopies(const TextWindow& window, std::string_view loaded) {
-  std::vector<KeptCopy> copies = KeptCopiesOf(window);
-  std::erase_if(copies,
-                [&](const KeptCopy& kept) { return IsSameFile(files_, kept.copy, loaded); });
-  for (const std::vector<KeptCopy>& text : ByText(std::move(copies))) {
+  for (std::vector<KeptCopy>& text : KeptCopiesOf(window)) {
+    std::erase_if(text,
+                  [&](const KeptCopy& kept) { return IsSameFile(files_, kept.copy, loaded); });
+    if (text.empty()) continue;
     SayCopies(IsSameOwner(files_, text.front().owner, OwnerOf(window)) ? &window : nullptr, text);
   }
 }
@@ -249,10 +249,10 @@ void Documents::SayCopies(const TextWindow* window, const std::vector<KeptCopy>&
   MessageBox(console_, how);
 }
 
-std::vector<Documents::KeptCopy> Documents::KeptCopiesOf(const TextWindow& window) {
+std::vector<std::vector<Documents::KeptCopy>> Documents::KeptCopiesOf(const TextWindow& window) {
   std::vector<KeptCopy> own, others;
   const std::string owner = OwnerOf(window);
-  if (owner.empty()) return own;
+  if (owner.empty()) return {};
   for (const KeptCopy& kept : copies_kept_) {
     if (IsSameOwner(files_, kept.owner, owner)) {
       own.push_back(kept);
@@ -266,13 +266,9 @@ std::vector<Documents::KeptCopy> Documents::KeptCopiesOf(const TextWindow& windo
     own.push_back({copy, owner, true});
   }
   // The window's own first, then each other text's.
-  std::vector<KeptCopy> sorted;
-  for (std::vector<KeptCopy>* part : {&own, &others}) {
-    for (std::vector<KeptCopy>& text : ByText(std::move(*part))) {
-      std::ranges::move(text, std::back_inserter(sorted));
-    }
-  }
-  return sorted;
+  std::vector<std::vector<KeptCopy>> texts = ByText(std::move(own));
+  std::ranges::move(ByText(std::move(others)), std::back_inserter(texts));
+  return texts;
 }
 
 std::string Documents::UnrecordedCopyOf(const TextWindow& window) {
@@ -288,9 +284,7 @@ std::string Documents::UnrecordedCopyOf(const TextWindow& window) {
 // The one that the announcement named first.
 std::string Documents::CopyToLoad(const TextWindow& window) {
   if (!KeepsCopies(window)) return {};
-  if (const std::vector<KeptCopy> kept = KeptCopiesOf(window); !kept.empty()) {
-    return kept.front().copy;
-  }
+  if (const auto texts = KeptCopiesOf(window); !texts.empty()) return texts.front().front().copy;
   if (WrittenHere(window.copy_in_use) && files_.IsFile(window.copy_in_use)) {
     return window.copy_in_use;
   }
