@@ -18,7 +18,8 @@ void Fill(TextWindow& window, const FileName& name, LineStore text, const LoadRe
   window.incomplete_source = result.Incomplete() ? name.path : "";
   window.text.TakeLines(std::move(text));
   window.copy_in_use.clear();
-  window.copy_loaded = window.copy_failure_said = false;
+  window.loaded_copy.clear();
+  window.copy_failure_said = false;
   window.frame.ScrollColumn = 0;
   window.SearchHit = false;
 }
@@ -146,15 +147,12 @@ SaveOutcome Documents::Save(TextWindow& window, const FileName& name) {
 }
 
 void Documents::SaveIfChanged(TextWindow& window, bool without_asking) {
-  declined_ = nullptr;
   if (!window.text.unsaved) return;
-  bool failed = false;
   if (without_asking) {
     const SaveOutcome saved = Save(window, window.name);
     console_.speech.SendSpeech(saved ? "Есть"_cp : "Ошибка сохранения, проверьте имя файла"_cp);
     if (saved) return;
     console_.speech.SayMessage(WhyNotSaved(saved));
-    failed = true;
   }
   std::string title = " хотите сохранить? "_cp;
   // The question names its file at once: at the end two of them may come one after the other.
@@ -175,9 +173,7 @@ void Documents::SaveIfChanged(TextWindow& window, bool without_asking) {
       if (!RefusesName(window, named, kNameAction)) window.name = named;
     }
     title = " хотите сохранить?"_cp;
-    failed = true;
   }
-  if (!failed) declined_ = &window;
 }
 
 std::optional<int> Documents::HolderOf(std::string_view path) const {

@@ -72,27 +72,31 @@ class Documents {
   // Working copies. A copy belongs to the text that wrote it, as the copy record says, and holds
   // what no file of that text holds. A text writes its copy only under a free name or over its
   // own; a copy that it did not write is announced when its file is opened, and is neither written
-  // over nor deleted until it is loaded and its text saved. `anywhere`: where its folder takes no
-  // copy, C:\TALK does.
+  // over nor deleted until it is loaded and its text saved. A file of the copy's usual name that
+  // the record does not name, a copy from elsewhere, is announced when it is newer than its file
+  // and may be loaded, but it is never written over nor deleted. `anywhere`: where its folder
+  // takes no copy, C:\TALK does.
   [[nodiscard]] SaveOutcome WriteWorkCopy(TextWindow& window, bool anywhere = false);
   // " Невозможно записать файл A.RAB, нет места на диске".
   std::string WhyNoCopy(const TextWindow& window, const SaveOutcome& outcome) const;
   // The text leaves its window, whatever takes its place. What no file holds lives on in its copy,
-  // kept for the next opening of its file; the copy of a text that its file holds goes, and so does
-  // a copy that the user has loaded and would not save as it came.
-  void LetGo(TextWindow& window);
-  // The same for the pocket's text, which then becomes the clipboard again.
+  // kept for the next start and the next opening of its file; the copy of a text that its file
+  // holds goes. Where the copy is not beside its file, the user hears where it went.
+  void LetGo(TextWindow& window) { LetGo(window, false); }
+  // The same for the pocket's text, which then becomes the clipboard again. Nobody was asked, so
+  // the user hears where the text went.
   void LetPocketGo();
   // For a text whose changes no file will hold, when the machine closes and nobody can be asked.
   void Rescue(TextWindow& window);
-  // At the start: those of the windows' files, and those of texts without a name, whatever the
-  // windows hold.
+  // At the start: every copy that the record names, whatever the windows hold.
   void AnnounceCopiesAtStart();
-  // Names each kept copy of the text, and how it goes.
-  void SayEarlierCopies(const TextWindow& window);
-  // The newest kept copy of the text, else the one that it last wrote or loaded; empty if none.
+  // Names the kept copies of the text, but `loaded`, one message for each text.
+  void SayEarlierCopies(const TextWindow& window, std::string_view loaded = {});
+  // The newest kept copy of the text, else the one that it last wrote or loaded, else the file of
+  // the copy's usual name; empty if none.
   std::string CopyToLoad(const TextWindow& window);
-  // The copy takes the place of the text, which is let go, and is the text's own from now on.
+  // The copy takes the place of the text, which is let go. A recorded copy is the text's own from
+  // now on; one from elsewhere stays as it is.
   void TakeCopy(TextWindow& window, const std::string& copy, LineStore text);
   // Beside the file; for a text without a name, in the program's directory.
   std::string WorkCopyPath(const TextWindow& window) const;
@@ -128,14 +132,28 @@ class Documents {
   bool MayWriteCopy(const TextWindow& window, std::string_view copy);
   // The first name, `base` with the extension RAB or a number and RAB, that the text may write.
   std::string FreeCopyName(const TextWindow& window, std::string_view base);
+  void LetGo(TextWindow& window, bool say_where);
   void KeepRecordedCopies(const std::string& owner);
-  std::vector<std::string> KeptCopiesOf(const TextWindow& window);
-  void SayCopy(const TextWindow* window, const std::string& copy);
+  // A copy for the user to know of; `stays` for a file that the record does not name.
+  struct KeptCopy {
+    std::string copy, owner;
+    bool stays = false;
+  };
+  // Each text's, the newest first; in a window without a name those of every text without a name
+  // come after the window's own.
+  std::vector<std::vector<KeptCopy>> KeptCopiesOf(const TextWindow& window);
+  // Each text's copies together, the newest first, and the texts in the order of their newest.
+  std::vector<std::vector<KeptCopy>> ByText(std::vector<KeptCopy> copies);
+  // The file of the copy's usual name, when it is there and the record calls it no text's copy.
+  std::string UnrecordedCopyOf(const TextWindow& window);
+  // One message for the copies of one text, the newest first; `window` holds the text, if any.
+  void SayCopies(const TextWindow* window, const std::vector<KeptCopy>& copies);
   // The copy that the text wrote now holds a text that has left its window.
   void Keep(TextWindow& window);
   void TakeOver(TextWindow& window, const std::string& copy);
-  bool HoldsOwnCopy(const TextWindow& window);
-  // The text's own copy, once a file holds all that it holds.
+  // Whether the file holds the window's text as it is.
+  bool Holds(std::string_view path, const TextWindow& window);
+  // The text's own copy, once a file holds all that it holds. The one place where a copy goes.
   void DeleteOwnCopy(TextWindow& window);
   bool WrittenHere(std::string_view copy) const;
   bool IsKept(std::string_view copy) const;
@@ -147,14 +165,10 @@ class Documents {
   CopyRecord record_;
   // Full paths of the working copies that the texts in the windows have written or loaded, and of
   // those that hold texts that are in no window: of earlier runs, or let go in this one.
-  struct KeptCopy {
-    std::string copy, owner;
-  };
   std::vector<std::string> copies_written_;
   std::vector<KeptCopy> copies_kept_;
-  // The text that the user has just chosen not to save, when no save of it failed: a copy that it
-  // was loaded from, and holds as it came, may then go as it leaves.
-  const TextWindow* declined_ = nullptr;
+  // A text without a name has no file whose opening would call for its copies again.
+  std::vector<std::string> nameless_said_;
 };
 
 }  // namespace editor

@@ -30,8 +30,9 @@ struct TextWindow : Pane {
   std::string incomplete_source;
   // The working copy last written or loaded, which holds this text and no other.
   std::string copy_in_use;
-  // The text is that copy as it was loaded: then the user who would not save it lets it go.
-  bool copy_loaded = false;
+  // A copy that the record does not name, which the text was loaded from: while the text is as it
+  // came, that file holds it, and no copy of the editor's own is needed.
+  std::string loaded_copy;
   // A timed copy that could be written nowhere is said once, until one is written again.
   bool copy_failure_said = false;
 };

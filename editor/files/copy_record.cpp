@@ -32,7 +32,7 @@ bool IsSameOwner(platform::Files& files, std::string_view one, std::string_view 
 }
 
 std::optional<std::string> CopyRecord::OwnerOf(std::string_view copy) {
-  for (const Entry& entry : Read({copy})) {
+  for (const Entry& entry : Read({std::string(copy)})) {
     if (IsSameFile(files_, entry.copy, copy)) return entry.owner;
   }
   return std::nullopt;
@@ -41,7 +41,7 @@ std::optional<std::string> CopyRecord::OwnerOf(std::string_view copy) {
 // A copy that was written beside its file is recorded beside it, if not in C:\TALK.
 std::vector<std::string> CopyRecord::CopiesOf(std::string_view owner) {
   std::vector<std::string> copies;
-  for (const Entry& entry : Read({owner})) {
+  for (const Entry& entry : Read({std::string(owner)})) {
     if (IsSameOwner(files_, entry.owner, owner) && files_.IsFile(entry.copy) &&
         std::ranges::none_of(copies, [&](const std::string& copy) {
           return IsSameFile(files_, copy, entry.copy);
@@ -50,6 +50,18 @@ std::vector<std::string> CopyRecord::CopiesOf(std::string_view owner) {
     }
   }
   return copies;
+}
+
+std::vector<CopyRecord::Entry> CopyRecord::Entries(const std::vector<std::string>& beside) {
+  std::vector<Entry> existing;
+  for (Entry& entry : Read(beside)) {
+    if (files_.IsFile(entry.copy) && std::ranges::none_of(existing, [&](const Entry& known) {
+          return IsSameFile(files_, known.copy, entry.copy);
+        })) {
+      existing.push_back(std::move(entry));
+    }
+  }
+  return existing;
 }
 
 void CopyRecord::Note(std::string_view copy, std::string_view owner) {
@@ -76,9 +88,9 @@ void CopyRecord::Forget(std::string_view copy) {
   }
 }
 
-std::vector<CopyRecord::Entry> CopyRecord::Read(std::initializer_list<std::string_view> beside) {
+std::vector<CopyRecord::Entry> CopyRecord::Read(const std::vector<std::string>& beside) {
   std::vector<Entry> entries = ReadFile(kPath);
-  for (const std::string_view path : beside) {
+  for (const std::string& path : beside) {
     if (const std::string record = RecordBeside(path); !record.empty()) {
       std::ranges::move(ReadFile(record), std::back_inserter(entries));
     }

@@ -2,7 +2,6 @@
 // LETTER.OLD both give LETTER.RAB), so a copy's name alone does not tell whose it is.
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +24,15 @@ class CopyRecord {
  public:
   static constexpr std::string_view kPath = "C:\\TALK\\RAB.LST";
 
+  struct Entry {
+    std::string copy, owner;
+  };
+
   explicit CopyRecord(platform::Files& files) : files_(files) {}
+
+  // Every copy that the record names and that exists, once; also from the records beside these
+  // paths.
+  std::vector<Entry> Entries(const std::vector<std::string>& beside);
 
   // Nothing for a copy that the record does not know.
   std::optional<std::string> OwnerOf(std::string_view copy);
@@ -35,12 +42,8 @@ class CopyRecord {
   void Forget(std::string_view copy);
 
  private:
-  struct Entry {
-    std::string copy, owner;
-  };
-
   // The main record, and those beside the copies of these paths.
-  std::vector<Entry> Read(std::initializer_list<std::string_view> beside = {});
+  std::vector<Entry> Read(const std::vector<std::string>& beside);
   std::vector<Entry> ReadFile(std::string_view path);
   platform::DosError Write(std::string_view path, std::vector<Entry> entries);
   // Empty where the folder has a file of that name that is no record.

@@ -183,9 +183,16 @@ TEST_F(Files, ANamelessTextHasAWorkingCopyUntilItIsSavedUnderAName) {
   EXPECT_THAT(disk.Read("C:\\TALK\\NONAME1.RAB"), StartsWith("я \n"));
   EXPECT_THAT(disk.Read("C:\\TALK\\NONAME11.RAB"), StartsWith("ю \n"));
 
-  // The newest comes first, and goes once its text is saved; the other has not been.
+  // Both in one message, the newest first; it goes once its text is saved, and the other, which
+  // has not been, is not announced again in this run.
   Edit("", {Menu(kLoadWorkCopy), "Alt+X Enter", "type N.TXT", "Enter Enter"});
-  EXPECT_THAT(Heard(), SaysInOrder({"NONAME11.RAB", "NONAME1.RAB", "NONAME1.RAB"}));
+  EXPECT_THAT(Heard(), Says("Рабочих копий текста без имени 2 новейшая NONAME11.RAB затем "
+                            "NONAME1.RAB Прочесть её эф 10 Рабочая копия Удалятся когда их текст "
+                            "будет сохранен"));
+  EXPECT_EQ(
+      std::ranges::count_if(
+          Heard(), [](const std::string& said) { return said.find("NONAME1.RAB") != said.npos; }),
+      1);
   EXPECT_THAT(disk.Read("N.TXT"), StartsWith("ю \n"));
   EXPECT_FALSE(disk.Exists("C:\\TALK\\NONAME11.RAB"));
   EXPECT_THAT(disk.Read("C:\\TALK\\NONAME1.RAB"), StartsWith("я \n"));
@@ -548,8 +555,8 @@ TEST_F(Files, EveryChangedTextThatLeavesItsWindowUnsavedIsKept) {
     if (name == "59") {
       EXPECT_THAT(disk.Read("C.RAB"), StartsWith("копилка"));
     } else if (name == "52") {
-      // The copy that was loaded, and then not saved as it came.
-      EXPECT_FALSE(disk.Exists("A.RAB"));
+      // The copy that was loaded, and then not saved, is kept too.
+      EXPECT_THAT(disk.Read("A.RAB"), StartsWith("РАЗраз"));
     }
     Edit("/F1=A.TXT", {"Alt+X"});
     EXPECT_THAT(Heard(), Says("Рабочая копия"));
@@ -563,9 +570,15 @@ TEST_F(Files, EveryChangedTextThatLeavesItsWindowUnsavedIsKept) {
 // Window 2 gives up a text that it cannot save, however the save fails; where no copy can be
 // written either, the user hears it.
 TEST_F(Files, Window2KeepsATextThatItCannotSaveWhenItTurnsToAnotherSlot) {
+  // The slot that it turns to has no file either, and says where the text went, once in the run.
   Edit("/F1=A.TXT", {"Alt+2", "type ЗАМЕТКИ", "Alt+3 Esc", "Alt+2"});
-  EXPECT_THAT(Heard(), SaysInOrder({"у текста нет имени", "Нет", "О 3",
-                                    "Есть рабочая копия текста без имени NONAME2.RAB", "О 2"}));
+  EXPECT_THAT(Heard(),
+              SaysInOrder({"у текста нет имени", "Нет",
+                           "Есть рабочая копия текста без имени NONAME2.RAB", "О 3", "О 2"}));
+  EXPECT_EQ(
+      std::ranges::count_if(
+          Heard(), [](const std::string& said) { return said.find("NONAME2.RAB") != said.npos; }),
+      1);
   EXPECT_THAT(disk.Read("C:\\TALK\\NONAME2.RAB"), StartsWith("ЗАМЕТКИ"));
 
   disk.Write("B.TXT", "два\n");
@@ -650,25 +663,108 @@ TEST_F(Files, AKeptCopyGoesOnlyWithItsOwnText) {
   }
 }
 
-// Loaded and then not saved as it came, the copy goes; changed, it keeps the change.
-TEST_F(Files, ACopyThatTheUserHasLoadedAndWouldNotSaveGoes) {
-  EditText("раз\n", {"type МЕТКА", "close"});
-  Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "type ещё", "Alt+X Esc"});
+// Every copy that the record names is announced at the next start, whatever that start opens:
+// the copies of one text in one message, naming the file that brings them back. A copy that the
+// user was not asked about, or that is not beside its file, is named as the text leaves.
+TEST_F(Files, EveryKeptCopyIsAnnouncedAtTheNextStartWhateverTheWindowsHold) {
+  const struct {
+    std::string name;
+    Steps keep;
+    std::string copy;
+    std::string heard;
+    std::string on_leaving = {};
+  } cases[] = {
+      {"opened in window 1",
+       {"Alt+F9 Ctrl+Y", "type C.TXT", "Enter", "type ПИСЬМО", "Alt+X Esc"},
+       "C.RAB",
+       "Рабочая копия си .RAB новее файла - ди : , си .- ти экс ти Прочесть её откройте файл эф 10 "
+       "Рабочая копия Удалится когда её текст будет сохранен"},
+      {"opened in slot 3",
+       {"Alt+3 Alt+F9 Ctrl+Y", "type C.TXT", "Enter", "type ПИСЬМО", "Alt+X Esc"},
+       "C.RAB",
+       "Рабочая копия си .RAB новее файла"},
+      {"changed twice",
+       {"Alt+F9 Ctrl+Y", "type C.TXT", "Enter", "type ПИСЬМО", "Alt+F9 Esc Ctrl+Y", "type C.TXT",
+        "Enter", "type ЕЩЁ", "Alt+X Esc"},
+       "C.RAB",
+       "Рабочих копий файла - ди : , си .- ти экс ти 2 новейшая си 1.RAB новее файла затем си "
+       ".RAB Прочесть её откройте файл эф 10 Рабочая копия Удалятся когда их текст будет "
+       "сохранен"},
+      {"in the pocket, replaced by a block",
+       {"Alt+0 Alt+F9 Ctrl+Y", "type C.TXT", "Enter", "type ПИСЬМО",
+        "Alt+1 Ctrl+B Right Right Ctrl+K Ctrl+Ins", "Alt+X"},
+       "C.RAB",
+       "Рабочая копия си .RAB новее файла",
+       "Изменения файла си ти экс ти остались в рабочей копии си .RAB Есть"},
+      {"on a full disk",
+       {"Alt+F9 Ctrl+Y", "type C.TXT", "Enter", "type ПИСЬМО", "fail", "Alt+X Enter Esc Esc"},
+       "C:\\TALK\\C.RAB",
+       "Рабочая копия - си : , TALK - си .RAB новее файла - ди : , си .- ти экс ти",
+       "Нет Изменения файла си ти экс ти остались в рабочей копии си TALK си .RAB"},
+  };
+  for (const auto& [name, keep, copy, heard, on_leaving] : cases) {
+    SCOPED_TRACE(name);
+    disk.Write("C.TXT", "старое\n");
+    Steps steps = keep;
+    const auto fail = std::ranges::find(steps, "fail");
+    if (fail != steps.end()) {
+      steps.erase(fail);
+      disk.FailWhen([](const FileOperation& operation) {
+        return operation.kind == FileOperation::kWrite && operation.path.starts_with("D:")
+                   ? DosError::kWriteFault
+                   : DosError::kNone;
+      });
+    }
+    EditText("раз\n", steps);
+    disk.Heal();
+    EXPECT_THAT(Heard(),
+                on_leaving.empty() ? Not(Says("остались в рабочей копии")) : Says(on_leaving));
+    EXPECT_THAT(disk.Read(copy), HasSubstr("ПИСЬМО"));
+    EXPECT_EQ(disk.Read("C.TXT"), "старое\n");
+    for (const std::string switches : {"/F1=A.TXT", "", "/F1=B.TXT"}) {
+      Edit(switches, {"Alt+X"});
+      EXPECT_THAT(Heard(), Says(heard)) << switches;
+    }
+    for (const std::string& file : disk.List()) disk.Delete(file);
+    for (const std::string& file : disk.List("C:\\TALK")) {
+      if (file.ends_with(".RAB") || file == "RAB.LST") disk.Delete("C:\\TALK\\" + file);
+    }
+  }
+}
+
+// A copy that the user loads and then would not save, or could not, is kept and announced again,
+// whatever takes its place; only a save of its text lets it go.
+TEST_F(Files, ALoadedCopyGoesOnlyOnceItsTextIsSaved) {
+  EditText("раз\n", {"type МЕТКА", "Alt+X Esc"});
+  const Steps declines[] = {
+      {"Alt+X Esc"},
+      {Menu(kStartNewText), "Esc", "Alt+X"},
+      {Menu(kStartNewFile), "Esc Esc", "Alt+X Esc"},
+      {"type ещё", "Alt+X Esc"},
+  };
+  for (Steps steps : declines) {
+    SCOPED_TRACE(steps.front());
+    steps.insert(steps.begin(), Menu(kLoadWorkCopy));
+    Edit("/F1=A.TXT", steps);
+    EXPECT_THAT(Heard(), Says("Рабочая копия - эй .RAB новее файла эй ти экс ти"));
+    EXPECT_THAT(disk.Read("A.RAB"), HasSubstr("МЕТКАраз"));
+    EXPECT_THAT(disk.Read("C:\\TALK\\RAB.LST"), HasSubstr("A.RAB"));
+  }
   EXPECT_THAT(disk.Read("A.RAB"), StartsWith("ещёМЕТКАраз"));
-  // Not when it could not be saved.
   Fail(FileOperation::kCreate, "A.TXT");
   Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+X Enter Esc Esc"});
   disk.Heal();
   EXPECT_THAT(disk.Read("A.RAB"), StartsWith("ещёМЕТКАраз"));
-  Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+X Esc"});
+
+  Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+X Enter"});
   EXPECT_FALSE(disk.Exists("A.RAB"));
   Edit("/F1=A.TXT", {"Alt+X"});
   EXPECT_THAT(Heard(), Not(Says("Рабочая копия")));
-  EXPECT_EQ(disk.Read("A.TXT"), "раз\n");
+  EXPECT_THAT(disk.Read("A.TXT"), StartsWith("ещёМЕТКАраз"));
 
   // The text's own copy of this run comes back as it is, and stays when the text is declined.
   Edit("/F1=A.TXT", {"type я", "wait 300000", Menu(kLoadWorkCopy), "Esc", "Alt+X Esc"});
-  EXPECT_EQ(disk.Read("A.RAB"), "яраз \n");
+  EXPECT_EQ(disk.Read("A.RAB"), "яещёМЕТКАраз \n");
   EXPECT_FALSE(disk.Exists("A1.RAB"));
 }
 
@@ -787,14 +883,44 @@ TEST_F(Files, OnlyTheTextThatWroteACopyLetsItGoOnceItsFileHoldsIt) {
            {"type я", "wait 300000", "F9 F9", "Alt+F9 Ctrl+Y", "type B.TXT", "Enter", "Alt+X"});
   EXPECT_EQ(disk.Read("A1.RAB"), "<missing>");
   EXPECT_THAT(disk.Read("A.RAB"), StartsWith("ЗАБЫТОЕраз"));
-  // A file that the record does not name as a copy is the user's.
-  disk.Write("B.RAB", "свой\n");
-  Edit("/F1=B.TXT", {"type я", "wait 300000", "F9 F9", "Alt+X"});
-  EXPECT_EQ(disk.Read("B.RAB"), "свой\n");
-  EXPECT_THAT(Heard(), Not(Says("Рабочая копия")));
-  Edit("/F1=B.TXT /F2=B.RAB", {Menu(kLoadWorkCopy), "type я", "F9 F9", "Alt+X"});
-  EXPECT_THAT(Heard(), Says("Нет рабочей копии"));
-  EXPECT_EQ(disk.Read("B.RAB"), "свой\n");
+}
+
+// A crash copy from before the record, from another computer or from a C:\TALK made anew: the
+// record does not name it, so it is the user's file, which the editor reads but never deletes.
+TEST_F(Files, ACopyThatTheRecordDoesNotNameIsAnnouncedAndLoadedButStays) {
+  disk.Write("A.TXT", "старый текст\n");
+  disk.Write("A.RAB", "старый текст и важная правка\n");
+  MakeNewer(disk, "A.RAB");
+  // The timed copy takes another name, and goes as a copy of this run does.
+  Edit("/F1=A.TXT", {"type я", "wait 300000", "F9 F9", Menu(kLoadWorkCopy), "F9 F9", "Alt+X"});
+  EXPECT_THAT(Heard(), SaysInOrder({"Рабочая копия - эй .RAB новее файла эй ти экс ти Прочесть её "
+                                    "эф 10 Рабочая копия Она останется на диске",
+                                    "Файл сохранен", "Файл сохранен"}));
+  EXPECT_THAT(Tones(), Contains("80 100"));
+  EXPECT_EQ(disk.Read("A.TXT"), "старый текст и важная правка \n");
+  EXPECT_EQ(disk.Read("A.BAK"), "ястарый текст \n");
+  EXPECT_EQ(disk.Read("A.RAB"), "старый текст и важная правка\n");
+  EXPECT_FALSE(disk.Exists("A1.RAB"));
+
+  // Older than its file, it is not announced, and still comes when asked for; another window may
+  // even hold it.
+  Edit("/F1=A.TXT /F2=A.RAB", {Menu(kLoadWorkCopy), "type ещё", "F9 F9", "Alt+X"});
+  EXPECT_THAT(Heard(), Not(Says("Рабочая копия - эй .RAB")));
+  EXPECT_EQ(disk.Read("A.TXT"), "ещёстарый текст и важная правка \n");
+  EXPECT_EQ(disk.Read("A.RAB"), "старый текст и важная правка\n");
+  EXPECT_THAT(disk.List(), ElementsAre("A.BAK", "A.RAB", "A.TXT"));
+
+  // Loaded and declined as it came, it still holds the text, and the editor adds no copy of its
+  // own: session after session, A.RAB stays the one copy.
+  MakeNewer(disk, "A.RAB");
+  for (int session = 0; session < 3; ++session) {
+    Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+X Esc"});
+    EXPECT_THAT(Heard(), Says("Рабочая копия - эй .RAB новее файла эй ти экс ти"));
+  }
+  EXPECT_THAT(disk.List(), ElementsAre("A.BAK", "A.RAB", "A.TXT"));
+  Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "type ещё", "Alt+X Esc"});
+  EXPECT_EQ(disk.Read("A1.RAB"), "ещёстарый текст и важная правка \n");
+  EXPECT_EQ(disk.Read("A.RAB"), "старый текст и важная правка\n");
 }
 
 TEST_F(Files, AnEarlierWorkingCopyIsAnnouncedAndKeptUntilItIsLoadedAndItsTextSaved) {
@@ -810,7 +936,8 @@ TEST_F(Files, AnEarlierWorkingCopyIsAnnouncedAndKeptUntilItIsLoadedAndItsTextSav
   EXPECT_EQ(disk.Read("A1.RAB"), "яюраз \n");
 
   Edit("/F1=A.TXT", {Menu(kLoadWorkCopy), "Alt+Z"});
-  EXPECT_THAT(Heard(), SaysInOrder({"Рабочая копия - эй 1.RAB", "Рабочая копия - эй .RAB",
+  // Both in one message, and after the newest is read, the other.
+  EXPECT_THAT(Heard(), SaysInOrder({"Рабочих копий файла эй ти экс ти 2 новейшая - эй 1.RAB",
                                     "Рабочая копия - эй .RAB"}));
   EXPECT_EQ(disk.Read("A.TXT"), "яюраз \n");
   EXPECT_FALSE(disk.Exists("A1.RAB"));
@@ -823,8 +950,11 @@ TEST_F(Files, AWorkingCopyIsAnnouncedAndLoadedOnlyForItsOwnFile) {
   disk.Write("LETTER.OLD", "старое\n");
   Edit("/F1=LETTER.TXT", {"type ПРАВКА", "wait 300000", "Alt+X Esc"});
   Edit("/F1=LETTER.OLD", {Menu(kLoadWorkCopy), "type ещё", "wait 300000", "F9 F9 Alt+X"});
-  EXPECT_THAT(Heard(), Not(Says("Рабочая копия LETTER")));
-  EXPECT_THAT(Heard(), Says("Нет рабочей копии"));
+  // The start names the other file's copy as that file's.
+  EXPECT_THAT(Heard(), SaysInOrder({"Рабочая копия LETTER.RAB новее файла",
+                                    "Прочесть её откройте "
+                                    "файл эф 10 Рабочая копия",
+                                    "Нет рабочей копии"}));
   EXPECT_THAT(disk.Read("LETTER.OLD"), StartsWith("ещёстарое"));
   EXPECT_THAT(disk.Read("LETTER.RAB"), StartsWith("ПРАВКАписьмо"));
 
@@ -847,8 +977,9 @@ TEST_F(Files, ATextThatTakesANameWritesNoCopyOverAnEarlierOne) {
   EXPECT_THAT(disk.Read("A.RAB"), StartsWith("ТЕКСТ ИЗ СБОЯ"));
   EXPECT_THAT(disk.Read("A1.RAB"), StartsWith("новое"));
   Edit("/F1=A.TXT", {"Alt+X"});
-  EXPECT_THAT(Heard(), SaysInOrder({"Рабочая копия - эй 1.RAB новее файла эй ти экс ти",
-                                    "Рабочая копия - эй .RAB новее файла эй ти экс ти"}));
+  EXPECT_THAT(Heard(), Says("Рабочих копий файла эй ти экс ти 2 новейшая - эй 1.RAB новее файла "
+                            "затем - эй .RAB Прочесть её эф 10 Рабочая копия Удалятся когда их "
+                            "текст будет сохранен"));
 }
 
 // A declined save, a close while an earlier copy is kept, and a text whose own file is a copy's
