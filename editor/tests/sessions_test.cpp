@@ -25,7 +25,7 @@ using platform::DosError;
 using platform::testing::FileOperation;
 using platform::testing::kSwitchedOff;
 
-constexpr int kSessionsInTheSuite = 150;
+constexpr int kSessionsInTheSuite = 300;
 constexpr std::string_view kDrive = "D:\\";
 constexpr std::string_view kProgramDir = "C:\\TALK\\";
 // The texts that the user opens; D.TXT is not there until he saves it.
