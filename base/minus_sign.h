@@ -20,11 +20,19 @@ inline constexpr std::string_view kClosingMarks = ".)";
 
 constexpr bool IsWordOrNumberCharacter(char c) { return IsLetter(c) || IsDigit(c); }
 
+// "+-" is how our code page writes "±", the sign of a tolerance: "20 +- 2" is heard "плюс минус"
+// whatever follows. A "+" after a letter is no sign but the stress mark of a spoken text.
+constexpr bool EndsInTolerancePlus(std::string_view before) {
+  return !before.empty() && before.back() == '+' &&
+         (before.size() == 1 || !IsLetter(before[before.size() - 2]));
+}
+
 // A "-" between `before` and `after`, the texts on either side of it, is a sign where a number
 // follows it ("-5", "-,5", "-.5") and it does not join that number to what stands before it.
 // So it is a sign at the start of a line, after a blank, a tab, a frame, brackets, quotes,
 // operators and the marks ; , ! ? |, but not in "1-2", "Ту-154" or "-----5".
 constexpr bool IsMinusSign(std::string_view before, std::string_view after) {
+  if (EndsInTolerancePlus(before)) return true;
   const bool number_follows =
       (!after.empty() && IsDigit(after[0])) ||
       (after.size() > 1 && (after[0] == ',' || after[0] == '.') && IsDigit(after[1]));
@@ -44,10 +52,13 @@ constexpr bool IsMinusSignAt(std::string_view text, std::size_t index) {
 
 // Whether a text that is spoken piece by piece may end a piece just before `index`. A dash or a
 // hyphen stays in the piece before it, since at the start of the next piece it would be taken for
-// a minus, and a signed number such as "-,5" or "-.5" stays whole.
+// a minus, a signed number such as "-,5" or "-.5" stays whole, and so does the "+-" of a
+// tolerance.
 constexpr bool MayEndPieceBefore(std::string_view text, std::size_t index) {
   if (index >= text.size()) return true;
-  if (text[index] == '-') return IsMinusSignAt(text, index);
+  if (text[index] == '-') {
+    return IsMinusSignAt(text, index) && !EndsInTolerancePlus(text.substr(0, index));
+  }
   const bool in_signed_number = index > 1 && (text[index - 1] == ',' || text[index - 1] == '.') &&
                                 IsMinusSignAt(text, index - 2);
   return !in_signed_number;

@@ -21,6 +21,8 @@ inline constexpr MinusSignCase kMinusSignCases[] = {
     {"x=-1", 1},
     {"x:=-1", 1},
     {"+-5", 1},
+    // The sign of a tolerance, as our code page writes "±".
+    {"Допуск 20 +- 2, зазор +- 0,5", 2},
     {"-0,5", 1},
     {"-5%", 1},
     {"от -5 до -10", 2},
